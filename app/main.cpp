@@ -1,0 +1,5 @@
+// Placeholder entry point until the engine's headless runner lands.
+int main()
+{
+    return 0;
+}

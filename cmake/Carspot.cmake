@@ -1,0 +1,58 @@
+# Shared compile settings and the helpers every folder uses.
+
+add_library(carspot_options INTERFACE)
+target_include_directories(carspot_options INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+target_compile_options(carspot_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wno-unused-parameter
+  -ffp-contract=off -fno-fast-math)
+if(CARSPOT_WERROR)
+  target_compile_options(carspot_options INTERFACE -Werror)
+endif()
+if(CARSPOT_SANITIZE)
+  target_compile_options(carspot_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(carspot_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Everything the main program links; each folder appends its library.
+add_library(carspot_main_deps INTERFACE)
+
+# carspot_library(name SOURCES ... LIBS ...): a static library of one folder.
+function(carspot_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC carspot_options ${ARG_LIBS})
+  target_link_libraries(carspot_main_deps INTERFACE ${name})
+endfunction()
+
+# carspot_test(name SOURCES ... LIBS ...): one GoogleTest binary, one CTest entry.
+function(carspot_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE carspot_options ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "CARSPOT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# carspot_benchmark(name SOURCES ... LIBS ...): a Google Benchmark binary (not a test).
+function(carspot_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE carspot_options ${ARG_LIBS} benchmark::benchmark_main)
+endfunction()
+
+# carspot_fuzzer(name SOURCES ... LIBS ...): a target defining LLVMFuzzerTestOneInput.
+# With CARSPOT_FUZZ it links libFuzzer; otherwise a small driver feeds it random
+# inputs for a few seconds, so the ordinary test run exercises it too.
+function(carspot_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(CARSPOT_FUZZ)
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/FuzzDriver.cpp)
+    add_test(NAME ${name} COMMAND ${name} --seconds=3)
+  endif()
+  target_link_libraries(${name} PRIVATE carspot_options ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY CARSPOT_FUZZERS ${name})
+endfunction()

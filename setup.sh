@@ -30,7 +30,6 @@ if [ "${1:-}" = "--no-build" ]; then exit 0; fi
 
 build_dir=${CARSPOT_BUILD_DIR:-build}
 jobs=${CARSPOT_JOBS:-$(nproc)}
-if [ ! -f "$build_dir/build.ninja" ]; then
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARSPOT_SANITIZE=ON
-fi
+# Configure every time: folders that appear later are found by existence checks.
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARSPOT_SANITIZE=ON >/dev/null
 cmake --build "$build_dir" -j "$jobs"

@@ -12,10 +12,8 @@ if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long){ret
   echo "fuzz: clang++ has no libFuzzer runtime, skipped"; exit 0
 fi
 dir=build-fuzz
-if [ ! -f "$dir/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCARSPOT_SANITIZE=ON -DCARSPOT_FUZZ=ON -DCARSPOT_WERROR=OFF
-fi
+CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCARSPOT_SANITIZE=ON -DCARSPOT_FUZZ=ON -DCARSPOT_WERROR=OFF >/dev/null
 targets=$(cmake --build "$dir" --target help | sed -n 's/^\([a-z_]*fuzz_[a-z_0-9]*\):.*/\1/p' || true)
 if [ -z "$targets" ]; then echo "fuzz: no targets"; exit 0; fi
 for t in $targets; do

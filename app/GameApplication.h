@@ -1,0 +1,72 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/AsyncScheduler.h"
+
+// The application root: one per process, created by the launcher and never destroyed.
+// It owns every manager for the life of the process.
+class GameApplication {
+public:
+    // The game servers' addresses: settings, read from the environment when the root is
+    // created (CARSPOT_MAIN_SERVER, CARSPOT_GLOBAL_SERVER, CARSPOT_DEV_SERVER, each a host
+    // with an optional port).
+    struct ServerHosts {
+        std::string mainHost = "game.carspot.example";
+        std::string globalHost = "global.carspot.example";
+        std::string devHost = "192.168.1.100:8080";
+        static ServerHosts FromEnvironment();
+    };
+
+    using TraceProperties = std::map<std::string, std::any>;
+
+    // WebSocket address of the game server ("/ws") and the same server's cookie address
+    // ("/server/metrics"), chosen by CheckSeverId.
+    static std::string ServerUrl;
+    static std::string httpServerUrl;
+
+    static GameApplication* Instance() { return instance_; }
+
+    // The distribution channel as the host application reports it.
+    static std::string Channel();
+    static bool IsGlobal();
+
+    explicit GameApplication(ServerHosts hosts = ServerHosts::FromEnvironment());
+    ~GameApplication();
+    GameApplication(const GameApplication&) = delete;
+    GameApplication& operator=(const GameApplication&) = delete;
+
+    // The managers, in the order the constructor creates them. Those of the update check,
+    // adverts, assets, panels, awards, configuration, traces, the network and the session
+    // take their places here as they are built:
+    //   updateManager, asyncScheduler, adManager, assetsManager, guiManager, gameData,
+    //   ConfData, awardManager, orvanManager, traceManager.
+    std::unique_ptr<AsyncScheduler> asyncScheduler;
+
+    int retryTimes = 0;
+    // Frames left before the publisher SDK's deferred report; -1 once it was made.
+    int delayLog = 600;
+
+    void CheckSeverId();
+    void Update();
+    void Destory() {}
+
+    // Seams the host bridges and the trace manager fill once they exist: the channel, the
+    // publisher SDK's deferred report, and trace events.
+    static std::function<std::string()> ChannelSource;
+    std::function<void()> deferredSdkReport;
+    std::function<void(const std::string&, const TraceProperties&)> traceReport;
+
+    void ReportTrace(const std::string& eventName, const TraceProperties& properties);
+
+    const ServerHosts& Hosts() const { return hosts_; }
+
+private:
+    static GameApplication* instance_;
+    ServerHosts hosts_;
+};

@@ -1,0 +1,7 @@
+#include "app/GuideManager.h"
+
+GuideManager& GuideManager::GetInstance()
+{
+    static GuideManager m_Manager;
+    return m_Manager;
+}

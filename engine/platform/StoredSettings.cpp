@@ -1,0 +1,260 @@
+#include "engine/platform/StoredSettings.h"
+
+#include <cerrno>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/platform/Application.h"
+
+namespace engine {
+namespace {
+
+// One entry per key, tagged with its type, so a key read as another type answers the
+// default, as the engine's store does.
+constexpr const char* kInt = "int";
+constexpr const char* kFloat = "float";
+constexpr const char* kString = "string";
+
+std::unique_ptr<StoredSettings>& DefaultStore()
+{
+    static std::unique_ptr<StoredSettings> store;
+    return store;
+}
+
+void WriteAll(int fd, const std::string& text, const std::filesystem::path& tmp)
+{
+    const char* data = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw std::system_error(errno, std::generic_category(), "cannot write " + tmp.string());
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+std::optional<float> NonFinite(const std::string& word)
+{
+    if (word == "nan") {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+    if (word == "inf") {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (word == "-inf") {
+        return -std::numeric_limits<float>::infinity();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+StoredSettings& StoredSettings::Default()
+{
+    auto& store = DefaultStore();
+    if (!store) {
+        store = std::make_unique<StoredSettings>(Application::DataFolder() / "settings.json");
+    }
+    return *store;
+}
+
+void StoredSettings::ResetDefault() { DefaultStore().reset(); }
+
+int32_t StoredSettings::GetInt(std::string_view key, int32_t defaultValue) const
+{
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        return defaultValue;
+    }
+    const auto* v = std::get_if<int32_t>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+float StoredSettings::GetFloat(std::string_view key, float defaultValue) const
+{
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        return defaultValue;
+    }
+    const auto* v = std::get_if<float>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+std::string StoredSettings::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        return std::string(defaultValue);
+    }
+    const auto* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(defaultValue);
+}
+
+void StoredSettings::SetInt(std::string_view key, int32_t value) { Set(key, value); }
+void StoredSettings::SetFloat(std::string_view key, float value) { Set(key, value); }
+void StoredSettings::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool StoredSettings::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void StoredSettings::DeleteKey(std::string_view key)
+{
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        return;
+    }
+    values_.erase(it);
+    Save();
+}
+
+void StoredSettings::DeleteAll()
+{
+    values_.clear();
+    Save();
+}
+
+void StoredSettings::Set(std::string_view key, Value value)
+{
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (it->second == value) {
+            return;
+        }
+        it->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    Save();
+}
+
+StoredSettings::Map StoredSettings::Parse(std::string_view text)
+{
+    nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (doc.is_discarded()) {
+        throw std::runtime_error("settings file is not valid JSON");
+    }
+    if (!doc.is_object()) {
+        throw std::runtime_error("settings file is not a JSON object");
+    }
+    Map values;
+    for (const auto& [key, entry] : doc.items()) {
+        if (!entry.is_object() || entry.size() != 1) {
+            throw std::runtime_error("setting \"" + key + "\" is not a typed entry");
+        }
+        const std::string& type = entry.begin().key();
+        const nlohmann::json& v = entry.begin().value();
+        if (type == kInt && v.is_number_integer()) {
+            if (v.is_number_unsigned() ? v.get<uint64_t>() > INT32_MAX
+                                       : (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)) {
+                throw std::runtime_error("setting \"" + key + "\" is out of the int range");
+            }
+            values.emplace(key, static_cast<int32_t>(v.get<int64_t>()));
+        } else if (type == kFloat && v.is_number()) {
+            values.emplace(key, static_cast<float>(v.get<double>()));
+        } else if (type == kFloat && v.is_string() && NonFinite(v.get<std::string>())) {
+            values.emplace(key, *NonFinite(v.get<std::string>()));
+        } else if (type == kString && v.is_string()) {
+            values.emplace(key, v.get<std::string>());
+        } else {
+            throw std::runtime_error("setting \"" + key + "\" has a bad type or value");
+        }
+    }
+    return values;
+}
+
+std::string StoredSettings::Serialize(const Map& values)
+{
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            doc[key] = {{kInt, *i}};
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            // Through double exactly, so the float reads back bit for bit; JSON has no
+            // infinities or NaN, so those go as words.
+            if (std::isfinite(*f)) {
+                doc[key] = {{kFloat, static_cast<double>(*f)}};
+            } else {
+                doc[key] = {{kFloat, std::isnan(*f) ? "nan" : (*f > 0 ? "inf" : "-inf")}};
+            }
+        } else {
+            doc[key] = {{kString, std::get<std::string>(value)}};
+        }
+    }
+    // Replace invalid UTF-8 rather than fail the whole write over one odd value.
+    return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void StoredSettings::Load()
+{
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) {
+        return;  // a first start: nothing stored yet
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        values_ = Parse(text.str());
+    } catch (const std::exception& e) {
+        // A damaged file is set aside rather than overwritten, so it can still be looked at.
+        LogWarningF("[StoredSettings] {}: {}; starting with no stored settings", file_.filename().string(), e.what());
+        std::error_code ec;
+        std::filesystem::rename(file_, file_.string() + ".bad", ec);
+        values_.clear();
+    }
+}
+
+void StoredSettings::Save()
+{
+    std::error_code ec;
+    if (file_.has_parent_path()) {
+        std::filesystem::create_directories(file_.parent_path(), ec);
+        if (ec) {
+            throw std::system_error(ec, "cannot create " + file_.parent_path().string());
+        }
+    }
+    const std::string text = Serialize(values_);
+    const std::filesystem::path tmp = file_.string() + ".tmp";
+    ::unlink(tmp.c_str());  // a leftover from a crash; O_EXCL below wants it gone
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot create " + tmp.string());
+    }
+    try {
+        ::fchmod(fd, S_IRUSR | S_IWUSR);  // whatever the umask says
+        WriteAll(fd, text, tmp);
+        if (::fsync(fd) != 0) {
+            throw std::system_error(errno, std::generic_category(), "cannot flush " + tmp.string());
+        }
+    } catch (...) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        throw;
+    }
+    ::close(fd);
+    if (::rename(tmp.c_str(), file_.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        throw std::system_error(err, std::generic_category(), "cannot replace " + file_.string());
+    }
+}
+
+}  // namespace engine

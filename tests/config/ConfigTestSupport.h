@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "data/config/BuffDataProvider.h"
+#include "data/config/BuildingDataProvider.h"
+#include "data/config/BuildingLevelUpDataProvider.h"
+#include "data/config/CarBoxDataProvider.h"
+#include "data/config/CarDataProvider.h"
+#include "data/config/CarShopDataProvider.h"
+#include "data/config/ChengJiuDataProvider.h"
+#include "data/config/ConstValueDataProvider.h"
+#include "data/config/GuideDataProvider.h"
+#include "data/config/ItemDataProvider.h"
+#include "data/config/MapDataProvider.h"
+#include "data/config/MapEditDataProvider.h"
+#include "data/config/MapEditGroupDataProvider.h"
+#include "data/config/NewGuideDataProvider.h"
+#include "data/config/ShopDataProvider.h"
+#include "data/config/StaticConfig.h"
+#include "data/config/StringConfDataProvider.h"
+#include "data/config/TaskDataProvider.h"
+
+namespace config_test {
+
+inline std::string SamplePath()
+{
+    const char* root = std::getenv("CARSPOT_SOURCE_DIR");
+    return std::string(root ? root : ".") + "/assets/Conf/data.json";
+}
+
+inline std::string SampleText()
+{
+    std::ifstream in(SamplePath(), std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot open " + SamplePath());
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline nlohmann::json SampleJson()
+{
+    return nlohmann::json::parse(SampleText());
+}
+
+// Forgets every provider, as at start before the configuration is loaded.
+inline void ResetProviders()
+{
+    MapDataProvider::m_Manager.reset();
+    CarDataProvider::m_Manager.reset();
+    CarShopDataProvider::m_Manager.reset();
+    CarBoxDataProvider::m_Manager.reset();
+    ConstValueDataProvider::m_Manager.reset();
+    StringConfDataProvider::m_Manager.reset();
+    TaskDataProvider::m_Manager.reset();
+    ShopDataProvider::m_Manager.reset();
+    ChengJiuDataProvider::m_Manager.reset();
+    GuideDataProvider::m_Manager.reset();
+    NewGuideDataProvider::m_Manager.reset();
+    BuildingDataProvider::m_Manager.reset();
+    MapEditGroupDataProvider::m_Manager.reset();
+    MapEditDataProvider::m_Manager.reset();
+    BuildingLevelUpDataProvider::m_Manager.reset();
+    BuffDataProvider::m_Manager.reset();
+    ItemDataProvider::Manager.reset();
+}
+
+// Fills the providers in the order the start-up uses.
+inline void FillProviders(const StaticConfig& conf)
+{
+    MapDataProvider::GetInstance().InitJson(conf.MapsMap);
+    CarDataProvider::GetInstance().InitJson(conf.CarsMap);
+    CarShopDataProvider::GetInstance().InitJson(conf.CarShopMap);
+    CarBoxDataProvider::GetInstance().InitJson(conf.CarboxMap);
+    ConstValueDataProvider::GetInstance().InitJson(conf.BaseConfig);
+    StringConfDataProvider::GetInstance().InitJson(conf.StringConfigItemMap, conf.StringConfigMap);
+    TaskDataProvider::GetInstance().InitJson(conf.TasksMap);
+    ShopDataProvider::GetInstance().InitJson(conf.ShopMap);
+    ChengJiuDataProvider::GetInstance().InitJson(conf.ChengjiusMap);
+    GuideDataProvider::GetInstance().InitJson(conf.GuideMap);
+    NewGuideDataProvider::GetInstance().InitJson(conf.NewGuideMap);
+    BuildingDataProvider::GetInstance().InitJson(conf.BuildingMap);
+    MapEditGroupDataProvider::GetInstance().InitJson(conf.MapEditGroupMap);
+    MapEditDataProvider::GetInstance().InitJson(conf.MapEditMap);
+    BuildingLevelUpDataProvider::GetInstance().InitJson(conf.BuildingLevelUpMap);
+    BuffDataProvider::GetInstance().InitJson(conf.BuffMap);
+    ItemDataProvider::GetInstance().InitJson(conf.ItemMap);
+}
+
+// The sample, loaded and handed to fresh providers.
+inline std::unique_ptr<StaticConfig> LoadSampleIntoProviders()
+{
+    ResetProviders();
+    auto conf = StaticConfig::FromString(SampleText());
+    FillProviders(*conf);
+    return conf;
+}
+
+}  // namespace config_test

@@ -307,9 +307,11 @@ void AssetSystem::ProvideWithDependencies(const LocationPtr& location, AssetKind
                 done(nullptr, Error(fmt::format("Provider gave nothing for \"{}\"", location->primaryKey)));
                 return;
             }
-            if (kind != AssetKind::Any && asset->Kind() != kind) {
+            // The catalog says what a location holds; a provider must keep to it.
+            const AssetKind expected = kind == AssetKind::Any ? location->kind : kind;
+            if (asset->Kind() != expected) {
                 done(nullptr, Error(fmt::format("\"{}\" holds {}, not {}", location->primaryKey,
-                                                AssetKindName(asset->Kind()), AssetKindName(kind))));
+                                                AssetKindName(asset->Kind()), AssetKindName(expected))));
                 return;
             }
             done(std::move(asset), nullptr);

@@ -76,6 +76,24 @@ std::optional<std::string> HttpRequest::GetResponseHeader(std::string_view name)
     return value;
 }
 
+void HttpRequest::OnCompleted(std::function<void()> callback)
+{
+    if (IsDone()) {
+        callback();
+    } else {
+        completed_.push_back(std::move(callback));
+    }
+}
+
+void HttpRequest::Finished()
+{
+    auto callbacks = std::move(completed_);
+    completed_.clear();
+    for (auto& cb : callbacks) {
+        cb();
+    }
+}
+
 void HttpRequest::Abort()
 {
     if (IsDone()) {
@@ -286,15 +304,17 @@ void HttpClient::Finish(void* easyHandle, int code)
     if (code != CURLE_OK) {
         r.result_ = HttpRequest::Result::ConnectionError;
         r.error_ = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(static_cast<CURLcode>(code));
-        return;
-    }
-    if (status >= 400) {
+    } else if (status >= 400) {
         r.result_ = HttpRequest::Result::ProtocolError;
         r.error_ = r.statusLine_.empty() ? "HTTP error " + std::to_string(status) : r.statusLine_;
-        return;
+    } else {
+        r.secure_ = effective && StartsWithHttps(effective);
+        r.result_ = HttpRequest::Result::Success;
     }
-    r.secure_ = effective && StartsWithHttps(effective);
-    r.result_ = HttpRequest::Result::Success;
+    // Keep the request alive while its callbacks run, even if they drop their handle.
+    const auto keep = transfer->request;
+    transfer.reset();
+    keep->Finished();
 }
 
 void HttpClient::Abort(HttpRequest& request)
@@ -305,7 +325,9 @@ void HttpClient::Abort(HttpRequest& request)
             request.client_ = nullptr;
             request.result_ = HttpRequest::Result::Aborted;
             request.error_ = "Request aborted";
+            const auto keep = it->second->request;
             active_.erase(it);
+            keep->Finished();
             return;
         }
     }

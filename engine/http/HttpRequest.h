@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ struct HttpOptions {
 class HttpRequest {
     class Key {
         friend class HttpClient;
+    void Finished();
         Key() = default;
     };
 
@@ -64,8 +66,13 @@ public:
     // Stops a transfer still in progress; it completes as Aborted.
     void Abort();
 
+    // Runs once the transfer is done (at once when it already is), from Poll() on the
+    // main thread.
+    void OnCompleted(std::function<void()> callback);
+
 private:
     friend class HttpClient;
+    void Finished();
 
     std::string url_;
     Result result_ = Result::InProgress;
@@ -78,6 +85,7 @@ private:
     bool secure_ = false;
     bool abortRequested_ = false;
     HttpClient* client_ = nullptr;
+    std::vector<std::function<void()>> completed_;
 };
 
 }  // namespace engine

@@ -1,0 +1,120 @@
+#pragma once
+
+// Component: a piece of behaviour attached to one GameObject. Derive from it and override
+// the callbacks you need; the engine calls them in this order:
+//
+//   Awake       once, when the component exists on an active object (inside AddComponent or
+//               the activation / instantiation that makes its object active)
+//   OnEnable    each time it becomes enabled on an active object
+//   Start       once, before its first Update (or FixedUpdate)
+//   FixedUpdate every fixed step (0.02 s of game time; none while the time scale is 0)
+//   Update      every frame; LateUpdate after every Update and the frame's tasks
+//   OnDisable   when disabled, its object deactivated, or before OnDestroy
+//   OnDestroy   once, when destroyed (only if Awake ran)
+//
+// Tasks (C++20 coroutines returning engine::Task) run on a component:
+//
+//     engine::Task Blink() { while (true) { Toggle(); co_await engine::WaitForSeconds(0.5f); } }
+//     void Start() override { blink_ = StartCoroutine(Blink()); }
+//
+// They stop when the component is destroyed or its object deactivated, or by StopCoroutine.
+// Timed calls (Invoke) are dropped when the component is destroyed.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Task.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class World;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* GetGameObject() const { return gameObject_; }
+    Transform* GetTransform() const;
+    // The name, tag and layer are those of the object.
+    const std::string& Name() const;
+    const std::string& Tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Lookups on the same object, as GameObject's.
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Starts a task on this component; its first step runs before this returns. On an
+    // inactive object nothing starts (an error is logged) and the handle is empty.
+    Coroutine StartCoroutine(Task task);
+    void StopCoroutine(const Coroutine& coroutine);
+    void StopAllCoroutines();
+
+    // Calls fn after delaySeconds of game time (in the frame's task phase), or every
+    // repeatRate seconds after that. Returns an id for CancelInvoke.
+    std::uint64_t Invoke(std::function<void()> fn, float delaySeconds);
+    std::uint64_t InvokeRepeating(std::function<void()> fn, float delaySeconds, float repeatRate);
+    void CancelInvoke(std::uint64_t id);
+    void CancelInvoke();  // all of this component's timed calls
+    bool IsInvoking() const;
+
+    // Callbacks (see the order above).
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Physics trigger callbacks, run after each fixed step by the physics layer.
+    virtual void OnTriggerEnter(Collider* other) {}
+    virtual void OnTriggerStay(Collider* other) {}
+    virtual void OnTriggerExit(Collider* other) {}
+
+protected:
+    World& GetWorld() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class TaskScheduler;
+    friend void DestroyImmediate(Component*);
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;   // OnEnable ran and OnDisable has not yet
+    bool pendingStart_ = false;
+    bool destroying_ = false;
+    bool hasFrameCallbacks_ = true;  // false for transforms: they never enter the frame loop
+    std::size_t frameSlot_ = SIZE_MAX;
+    std::vector<std::shared_ptr<detail::TaskState>> tasks_;
+};
+
+}  // namespace engine
+
+// The lookups above are defined in GameObject.h, after GameObject.
+#include "engine/GameObject.h"

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/Random.h"
+#include "engine/TestDriver.h"
+#include "engine/Time.h"
+#include "tests/engine/Recorder.h"
+
+namespace {
+
+using enginetest::Journal;
+using enginetest::Recorder;
+using engine::GameObject;
+
+class Journaling : public Recorder {
+public:
+    using Recorder::Recorder;
+    void Start() override
+    {
+        Recorder::Start();
+        StartCoroutine(EndOfFrames());
+    }
+    engine::Task EndOfFrames()
+    {
+        while (true) {
+            co_await engine::WaitForEndOfFrame();
+            Note("EndOfFrame");
+        }
+    }
+};
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto& world = driver.GetWorld();
+        world.PhysicsStep().Add([this] { journal->push_back("Physics"); });
+        world.Input().Add([this] { journal->push_back("Input"); });
+        GameObject::Create("A")->AddComponent<Journaling>(journal, "")->recordFixedSteps = true;
+        journal->clear();
+    }
+    engine::TestDriver driver;
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+};
+
+TEST_F(FrameLoopTest, FixedStepsComeFirstEachFollowedByPhysics)
+{
+    driver.Step(0.05f);  // two fixed steps of 0.02, 0.01 left over
+    EXPECT_EQ(*journal, (Journal{"Start", "FixedUpdate", "Physics", "FixedUpdate", "Physics", "Input", "Update",
+                                 "LateUpdate", "EndOfFrame"}));
+    journal->clear();
+    driver.Step(0.01f);  // the left-over makes one more
+    EXPECT_EQ(*journal, (Journal{"FixedUpdate", "Physics", "Input", "Update", "LateUpdate", "EndOfFrame"}));
+}
+
+TEST_F(FrameLoopTest, TimeScaleZeroRunsNoFixedStepsButEndOfFrameTasks)
+{
+    driver.Step();
+    journal->clear();
+    engine::Time::SetTimeScale(0.0f);
+    driver.StepFrames(3, 0.05f);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "FixedUpdate"), 0);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "Physics"), 0);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "Update"), 3);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "EndOfFrame"), 3);
+    EXPECT_EQ(engine::Time::DeltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::UnscaledDeltaTime(), 0.05f);
+}
+
+TEST_F(FrameLoopTest, FixedStepsFollowGameTimeAtAnyFrameRate)
+{
+    int fixed = 0;
+    driver.GetWorld().PhysicsStep().Add([&] { ++fixed; });
+    driver.StepFrames(60, 1.0f / 60.0f);
+    EXPECT_EQ(fixed, 50);
+    engine::Time::SetTimeScale(2.0f);
+    fixed = 0;
+    driver.StepFrames(30, 1.0f / 60.0f);
+    EXPECT_EQ(fixed, 50);
+}
+
+class TimeProbe : public engine::Component {
+public:
+    void FixedUpdate() override { fixedDelta = engine::Time::DeltaTime(); }
+    void Update() override { delta = engine::Time::DeltaTime(); }
+    float fixedDelta = -1, delta = -1;
+};
+
+TEST_F(FrameLoopTest, TimeReadsTheFrameAndTheClock)
+{
+    auto* probe = GameObject::Create("P")->AddComponent<TimeProbe>();
+    engine::Time::SetTimeScale(0.5f);
+    driver.Step(0.1f);
+    EXPECT_FLOAT_EQ(probe->delta, 0.05f);
+    EXPECT_FLOAT_EQ(probe->fixedDelta, 0.02f);
+    EXPECT_EQ(engine::Time::FrameCount(), 1);
+    EXPECT_FLOAT_EQ(engine::Time::GameTime(), 0.05f);
+    EXPECT_FLOAT_EQ(engine::Time::UnscaledTime(), 0.1f);
+    EXPECT_NEAR(engine::Time::RealtimeSinceStartupAsDouble(), 0.1, 1e-6);
+
+    // A long stall counts as at most a third of a second of frame time.
+    driver.Step(5.0f);
+    EXPECT_NEAR(engine::Time::UnscaledDeltaTime(), 1.0f / 3.0f, 1e-6);
+
+    const std::int64_t before = engine::Clock::Current().UtcMilliseconds();
+    driver.Clock().Advance(1.25);
+    EXPECT_EQ(engine::Clock::Current().UtcMilliseconds(), before + 1250);
+    driver.Clock().SetLocalOffsetSeconds(8 * 3600);
+    EXPECT_EQ(engine::Clock::Current().LocalOffsetSeconds(before), 8 * 3600);
+}
+
+TEST(RandomTest, SeededAndInjectedDrawsAreKnown)
+{
+    engine::Random a(7), b(7);
+    for (int i = 0; i < 100; ++i) {
+        const int x = a.Range(-3, 4);
+        EXPECT_EQ(x, b.Range(-3, 4));
+        EXPECT_GE(x, -3);
+        EXPECT_LT(x, 4);
+        const float f = a.Range(1.0f, 2.0f);
+        b.Range(1.0f, 2.0f);
+        EXPECT_GE(f, 1.0f);
+        EXPECT_LE(f, 2.0f);
+    }
+    EXPECT_EQ(a.Range(5, 5), 5);
+    a.SetSource([] { return 0xFFFFFFFFu; });
+    EXPECT_EQ(a.Range(0, 10), 9);
+    EXPECT_EQ(a.Value(), 1.0f);
+    a.SetSource([] { return 0u; });
+    EXPECT_EQ(a.Range(0, 10), 0);
+}
+
+TEST(HeadlessRunnerTest, RunsFramesAsFastAsPossibleUntilTheLimitOrAQuit)
+{
+    engine::World world;
+    int updates = 0;
+    world.PreUpdate().Add([&] { ++updates; });
+    engine::HeadlessRunner runner(world, {.framesPerSecond = 60, .paced = false});
+    EXPECT_EQ(runner.Run(1.0), 60);
+    EXPECT_EQ(updates, 60);
+    EXPECT_EQ(runner.Run(-1.0, 5), 5);
+    world.PreUpdate().Add([&] {
+        if (updates >= 70) {
+            world.RequestQuit();
+        }
+    });
+    EXPECT_EQ(runner.Run(-1.0), 5);
+    EXPECT_EQ(world.GetTime().frameCount, 70);
+}
+
+TEST(HeadlessRunnerTest, PacedRunKeepsToRealTime)
+{
+    engine::World world;
+    engine::HeadlessRunner runner(world, {.framesPerSecond = 100, .paced = true});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(runner.Run(0.1), 10);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/GameObject.h"
+#include "engine/ScopedLogCapture.h"
+#include "engine/TestDriver.h"
+#include "engine/Transform.h"
+#include "tests/engine/Recorder.h"
+
+namespace {
+
+using enginetest::Journal;
+using enginetest::Recorder;
+using engine::GameObject;
+using engine::Ref;
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    engine::TestDriver driver;
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+};
+
+TEST_F(LifecycleTest, AwakeAndOnEnableRunInsideAddComponentAndStartBeforeFirstUpdate)
+{
+    GameObject* go = GameObject::Create("A");
+    go->AddComponent<Recorder>(journal, "");
+    EXPECT_EQ(*journal, (Journal{"Awake", "OnEnable"}));
+    driver.Step();
+    EXPECT_EQ(*journal, (Journal{"Awake", "OnEnable", "Start", "Update", "LateUpdate"}));
+    journal->clear();
+    driver.Step();
+    EXPECT_EQ(*journal, (Journal{"Update", "LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesWhenActivated)
+{
+    GameObject* parent = GameObject::Create("P");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("C", parent->GetTransform());
+    child->AddComponent<Recorder>(journal, "c");
+    parent->AddComponent<Recorder>(journal, "p");
+    driver.Step();
+    EXPECT_TRUE(journal->empty());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+
+    parent->SetActive(true);
+    EXPECT_EQ(*journal, (Journal{"p:Awake", "p:OnEnable", "c:Awake", "c:OnEnable"}));
+    journal->clear();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    // No second Awake; no Start until a frame runs.
+    EXPECT_EQ(*journal, (Journal{"p:OnDisable", "c:OnDisable", "p:OnEnable", "c:OnEnable"}));
+}
+
+class Spawner : public engine::Component {
+public:
+    explicit Spawner(std::shared_ptr<Journal> j) : journal(std::move(j)) {}
+    void Update() override
+    {
+        if (!spawned) {
+            spawned = true;
+            GetGameObject()->AddComponent<Recorder>(journal, "new");
+        }
+    }
+    std::shared_ptr<Journal> journal;
+    bool spawned = false;
+};
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame)
+{
+    GameObject::Create("S")->AddComponent<Spawner>(journal);
+    driver.Step();
+    EXPECT_EQ(*journal, (Journal{"new:Awake", "new:OnEnable"}));
+    journal->clear();
+    driver.Step();
+    EXPECT_EQ(*journal, (Journal{"new:Start", "new:Update", "new:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartsWhenFirstEnabled)
+{
+    GameObject* go = GameObject::Create("A");
+    auto* r = go->AddComponent<Recorder>(journal, "");
+    r->SetEnabled(false);
+    driver.Step();
+    EXPECT_EQ(*journal, (Journal{"Awake", "OnEnable", "OnDisable"}));
+    journal->clear();
+    r->SetEnabled(true);
+    driver.Step();
+    EXPECT_EQ(*journal, (Journal{"OnEnable", "Start", "Update", "LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles)
+{
+    GameObject* go = GameObject::Create("A");
+    GameObject* child = GameObject::Create("B", go->GetTransform());
+    Ref<Recorder> rec = go->AddComponent<Recorder>(journal, "a");
+    Ref<Recorder> childRec = child->AddComponent<Recorder>(journal, "b");
+    Ref<GameObject> goRef = go;
+    driver.Step();
+    journal->clear();
+
+    engine::Destroy(go);
+    ASSERT_TRUE(goRef);  // still works until the end of the frame
+    EXPECT_EQ(goRef->Name(), "A");
+    driver.Step();
+    EXPECT_EQ(*journal, (Journal{"a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate", "a:OnDisable",
+                                 "b:OnDisable", "a:OnDestroy", "b:OnDestroy"}));
+    EXPECT_FALSE(goRef);
+    EXPECT_FALSE(rec);
+    EXPECT_FALSE(childRec);
+    EXPECT_TRUE(rec == nullptr);
+    EXPECT_THROW(rec->Note("x"), std::logic_error);
+    EXPECT_EQ(driver.GetScene().RootCount(), 0u);
+    EXPECT_EQ(driver.GetWorld().FrameComponentCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateAndComponentDestroy)
+{
+    GameObject* go = GameObject::Create("A");
+    Ref<Recorder> first = go->AddComponent<Recorder>(journal, "1");
+    Ref<Recorder> second = go->AddComponent<Recorder>(journal, "2");
+    engine::Destroy(first.Get());
+    EXPECT_TRUE(first);
+    driver.Step();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(go->GetComponent<Recorder>(), second.Get());
+
+    journal->clear();
+    engine::DestroyImmediate(go);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(*journal, (Journal{"2:OnDisable", "2:OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, NeverActiveObjectGetsNoOnDestroy)
+{
+    GameObject* go = GameObject::Create("A");
+    go->SetActive(false);
+    go->AddComponent<Recorder>(journal, "");
+    engine::DestroyImmediate(go);
+    EXPECT_TRUE(journal->empty());
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime)
+{
+    Ref<GameObject> go = GameObject::Create("A");
+    engine::Destroy(go.Get(), 0.5f);
+    driver.StepSeconds(0.4f);
+    EXPECT_TRUE(go);
+    driver.StepSeconds(0.2f);
+    EXPECT_FALSE(go);
+}
+
+class Thrower : public engine::Component {
+public:
+    void Update() override { throw std::runtime_error("boom in update"); }
+};
+
+TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn)
+{
+    engine::ScopedLogCapture log;
+    GameObject::Create("T")->AddComponent<Thrower>();
+    GameObject::Create("R")->AddComponent<Recorder>(journal, "");
+    driver.Step();
+    driver.Step();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(log.Contains("boom in update"));
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "LateUpdate"), 2);
+}
+
+struct IClickable {
+    virtual ~IClickable() = default;
+    virtual int Clicks() const = 0;
+};
+class Base : public engine::Component {};
+class Derived : public Base, public IClickable {
+public:
+    int Clicks() const override { return 3; }
+};
+
+TEST_F(LifecycleTest, LookupsHonourInheritanceAndActivity)
+{
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid", root->GetTransform());
+    GameObject* leaf = GameObject::Create("Leaf", mid->GetTransform());
+    auto* d = leaf->AddComponent<Derived>();
+
+    EXPECT_EQ(leaf->GetComponent<Base>(), d);
+    ASSERT_NE(leaf->GetComponent<IClickable>(), nullptr);
+    EXPECT_EQ(leaf->GetComponent<IClickable>()->Clicks(), 3);
+    EXPECT_EQ(root->GetComponentInChildren<Derived>(), d);
+    EXPECT_EQ(leaf->GetComponentInParent<engine::Transform>(), leaf->GetTransform());
+    EXPECT_EQ(d->GetComponentInParent<Derived>(), d);
+    EXPECT_EQ(root->GetComponentsInChildren<engine::Transform>().size(), 3u);
+
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Derived>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Derived>(true), d);
+    EXPECT_EQ(leaf->GetComponentInParent<Derived>(), nullptr);
+    EXPECT_EQ(leaf->GetComponentInParent<Derived>(true), d);
+
+    Ref<IClickable> iface = d;
+    EXPECT_TRUE(iface);
+    engine::DestroyImmediate(d);
+    EXPECT_FALSE(iface);
+}
+
+TEST_F(LifecycleTest, FindByNamePathAndTag)
+{
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* container = GameObject::Create("PanelContainer", canvas->GetTransform());
+    GameObject* hidden = GameObject::Create("Hidden", canvas->GetTransform());
+    container->SetTag("Player");
+    hidden->SetActive(false);
+
+    EXPECT_EQ(GameObject::Find("PanelContainer"), container);
+    EXPECT_EQ(GameObject::Find("Canvas/PanelContainer"), container);
+    EXPECT_EQ(GameObject::Find("/Canvas/PanelContainer"), container);
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(GameObject::Find("Canvas/Hidden"), nullptr);
+    EXPECT_EQ(canvas->GetTransform()->Find("Hidden")->GetGameObject(), hidden);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), container);
+    EXPECT_EQ(GameObject::Find("Nope"), nullptr);
+}
+
+class RectLike : public engine::Transform {
+public:
+    float width = 10;
+};
+
+TEST_F(LifecycleTest, TransformSubtypeReplacesTheTransformKeepingItsPlace)
+{
+    GameObject* parent = GameObject::Create("P");
+    GameObject* go = GameObject::Create("G", parent->GetTransform());
+    GameObject* child = GameObject::Create("C", go->GetTransform());
+    go->GetTransform()->SetLocalPosition({1, 2, 3});
+    Ref<engine::Transform> old = go->GetTransform();
+    auto* rect = go->AddComponent<RectLike>();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(go->GetTransform(), rect);
+    EXPECT_EQ(go->GetComponent<RectLike>(), rect);
+    EXPECT_EQ(rect->Parent(), parent->GetTransform());
+    EXPECT_EQ(child->GetTransform()->Parent(), rect);
+    EXPECT_EQ(rect->LocalPosition(), engine::Vector3(1, 2, 3));
+    EXPECT_EQ(go->ComponentCount(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The game-server emulator as a program: serves the session protocol on a fixed
+// loopback port until interrupted.
+//   carspot-emulator [--port N] [--bind ADDRESS] [--cert CHAIN.pem --key KEY.pem]
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tools/emulator/GameServerEmulator.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void OnSignal(int) { stopRequested = 1; }
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    emulator::EmulatorOptions options;
+    options.port = 8480;
+    std::string cert;
+    std::string key;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--port" && hasValue) {
+            options.port = static_cast<uint16_t>(std::atoi(argv[++i]));
+        } else if (arg == "--bind" && hasValue) {
+            options.bindAddress = argv[++i];
+        } else if (arg == "--cert" && hasValue) {
+            cert = argv[++i];
+        } else if (arg == "--key" && hasValue) {
+            key = argv[++i];
+        } else {
+            std::cerr << "usage: carspot-emulator [--port N] [--bind ADDRESS] [--cert CHAIN.pem --key KEY.pem]\n";
+            return 2;
+        }
+    }
+    try {
+        if (!cert.empty() || !key.empty()) {
+            options.tls = emulator::TlsIdentity{ReadFile(cert), ReadFile(key)};
+        }
+        emulator::GameServerEmulator server(options);
+        server.Start();
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        std::cout << "carspot-emulator: " << server.WebSocketUrl() << " (cookie at " << server.MetricsUrl() << ")"
+                  << std::endl;
+        while (!stopRequested) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        server.Stop();
+    } catch (const std::exception& ex) {
+        std::cerr << "carspot-emulator: " << ex.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -201,8 +201,9 @@ public:
 
     ~BeastWebSocket() override
     {
-        // Pending handlers keep the core alive and see the cancellation on a later poll.
-        if (core_->state != WebSocketState::Closed) {
+        // Pending handlers keep the core alive and see the cancellation on a later poll. A
+        // close handshake already under way is left to finish (it has its own time-out).
+        if (core_->state != WebSocketState::Closed && core_->state != WebSocketState::CloseSent) {
             core_->Abort();
         }
     }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "data/config/ConfigRandom.h"
+#include "engine/Random.h"
 
 std::unique_ptr<TaskDataProvider> TaskDataProvider::m_Manager;
 
@@ -59,7 +59,7 @@ std::vector<ItemNumData> TaskDataProvider::GetRandomDays() const
     }
     std::vector<ItemNumData> picked;
     for (int i = 0; i < 3; ++i) {
-        const auto index = static_cast<size_t>(ConfigRandom::Range(0, static_cast<int32_t>(days.size())));
+        const auto index = static_cast<size_t>(engine::Random::Current().Range(0, static_cast<int>(days.size())));
         picked.emplace_back(days[index]->Id, 0);
         days.erase(days.begin() + static_cast<std::ptrdiff_t>(index));
     }

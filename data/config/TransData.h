@@ -5,6 +5,10 @@
 
 #include <glm/vec3.hpp>
 
+namespace engine {
+class GameObject;
+}
+
 // Where a car of the park stands: the car entity's id, its template, and its local pose
 // (position, Euler angles in degrees, scale).
 struct TransData {
@@ -19,4 +23,6 @@ struct TransData {
         : carGuid(std::move(carGuid)), carId(carId), pos(pos), rot(rot), scale(scale)
     {
     }
+    // The object's local position and local Euler angles, scale one.
+    explicit TransData(const engine::GameObject& spot);
 };

@@ -9,6 +9,9 @@
 #include "data/config/IntStringData.h"
 #include "data/config/TextFormat.h"
 #include "data/config/TransData.h"
+#include "engine/GameObject.h"
+#include "engine/TestDriver.h"
+#include "engine/Transform.h"
 
 namespace {
 
@@ -187,6 +190,21 @@ TEST(ConfigDataToolTest, TransDataDefaults)
     ExpectVec(t.scale, 1, 1, 1, "scale");
     EXPECT_EQ(t.carId, 0);
     EXPECT_EQ(t.carGuid, "");
+}
+
+TEST(ConfigDataToolTest, TransDataFromASceneObjectTakesItsLocalPose)
+{
+    engine::TestDriver driver;
+    auto* parent = engine::GameObject::Create("newCarPoint");
+    parent->GetTransform()->SetLocalPosition({10, 0, 10});
+    auto* spot = engine::GameObject::Create("spot", parent->GetTransform());
+    spot->GetTransform()->SetLocalPosition({1.5f, 0, -2});
+    spot->GetTransform()->SetLocalEulerAngles({0, -90, 0});
+    spot->GetTransform()->SetLocalScale({2, 2, 2});
+    const TransData t(*spot);
+    ExpectVec(t.pos, 1.5f, 0, -2, "pos");
+    ExpectVec(t.rot, 0, 270, 0, "rot");
+    ExpectVec(t.scale, 1, 1, 1, "scale");
 }
 
 TEST(TextFormatTest, PlaceholdersAndBraces)

@@ -27,6 +27,7 @@
 #include "data/config/StaticConfig.h"
 #include "data/config/StringConfDataProvider.h"
 #include "data/config/TaskDataProvider.h"
+#include "engine/Random.h"
 
 namespace config_test {
 
@@ -50,6 +51,22 @@ inline std::string SampleText()
 inline nlohmann::json SampleJson()
 {
     return nlohmann::json::parse(SampleText());
+}
+
+// Makes the engine's next draws of Range(0, span) give the listed indexes, in order.
+inline void ScriptDraws(std::vector<std::pair<uint32_t, uint32_t>> indexInSpan)
+{
+    auto next = std::make_shared<size_t>(0);
+    engine::Random::Current().SetSource([draws = std::move(indexInSpan), next]() -> uint32_t {
+        const auto [index, span] = draws.at((*next)++);
+        // The smallest 32 random bits that Range maps onto the index.
+        return static_cast<uint32_t>(((static_cast<uint64_t>(index) << 32) + span - 1) / span);
+    });
+}
+
+inline void RestoreRandom()
+{
+    engine::Random::Current().Seed(5489u);
 }
 
 // Forgets every provider, as at start before the configuration is loaded.

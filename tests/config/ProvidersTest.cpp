@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "data/config/ConfigError.h"
-#include "data/config/ConfigRandom.h"
 #include "tests/config/ConfigTestSupport.h"
 
 namespace {
@@ -53,7 +52,7 @@ protected:
     void SetUp() override { conf_ = config_test::LoadSampleIntoProviders(); }
     void TearDown() override
     {
-        ConfigRandom::SetSource(nullptr);
+        config_test::RestoreRandom();
         config_test::ResetProviders();
     }
 
@@ -109,13 +108,7 @@ TEST_F(ProvidersTest, TasksIndexTheKindsOfListedTasksOnly)
 TEST_F(ProvidersTest, RandomDaysDrawThreeDifferentListedDailyTasks)
 {
     // Each draw takes the index it is given from the tasks still left.
-    std::vector<int32_t> draws{3, 0, 1};
-    size_t next = 0;
-    ConfigRandom::SetSource([&](int32_t min, int32_t max) {
-        EXPECT_EQ(min, 0);
-        EXPECT_EQ(max, 4 - static_cast<int32_t>(next));
-        return draws[next++];
-    });
+    config_test::ScriptDraws({{3, 4}, {0, 3}, {1, 2}});
     const auto picked = TaskDataProvider::GetInstance().GetRandomDays();
     ASSERT_EQ(picked.size(), 3u);
     EXPECT_EQ(picked[0], ItemNumData(104, 0));

@@ -6,7 +6,6 @@
 
 #include "data/config/BuffInfo.h"
 #include "data/config/ConfigDataTool.h"
-#include "data/config/ConfigRandom.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/StoredSettings.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -18,7 +17,7 @@ protected:
     void SetUp() override { conf_ = config_test::LoadSampleIntoProviders(); }
     void TearDown() override
     {
-        ConfigRandom::SetSource(nullptr);
+        config_test::RestoreRandom();
         config_test::ResetProviders();
     }
 
@@ -84,17 +83,13 @@ TEST_F(RowsTest, LevelUpCostsLeaveOutTheLastEntry)
 
 TEST_F(RowsTest, RandomSkillDrawsEachArrayOnItsOwn)
 {
-    std::vector<std::pair<int32_t, int32_t>> ranges;
-    ConfigRandom::SetSource([&](int32_t min, int32_t max) {
-        ranges.emplace_back(min, max);
-        return max - 1;
-    });
+    config_test::ScriptDraws({{2, 3}, {1, 2}, {0, 3}, {1, 2}});
     Cars car;
     car.Id = 7;
     car.RandomSkillId = {3, 4, 5};
     car.RandomSkillLv = {1, 2};
     EXPECT_EQ(car.GetRandomSkill(), BuffLvData(5, 2));
-    EXPECT_EQ(ranges, (std::vector<std::pair<int32_t, int32_t>>{{0, 3}, {0, 2}}));
+    EXPECT_EQ(car.GetRandomSkill(), BuffLvData(3, 2));
     car.RandomSkillLv.clear();
     EXPECT_THROW(car.GetRandomSkill(), std::out_of_range);
 }

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "data/config/ConfigRandom.h"
 #include "data/config/ConfigRows.h"
 #include "data/config/TextFormat.h"
 #include "data/config/rows/RowSupport.h"
+#include "engine/Random.h"
 
 std::string Cars::GetName() const
 {
@@ -45,8 +45,9 @@ BuffLvData Cars::GetRandomSkill() const
     if (RandomSkillId.empty() || RandomSkillLv.empty()) {
         throw std::out_of_range(fmt::format("car {} has no random skills to draw from", Id));
     }
-    const auto id = RandomSkillId[static_cast<size_t>(ConfigRandom::Range(0, static_cast<int32_t>(RandomSkillId.size())))];
-    const auto lv = RandomSkillLv[static_cast<size_t>(ConfigRandom::Range(0, static_cast<int32_t>(RandomSkillLv.size())))];
+    auto& random = engine::Random::Current();
+    const auto id = RandomSkillId[static_cast<size_t>(random.Range(0, static_cast<int>(RandomSkillId.size())))];
+    const auto lv = RandomSkillLv[static_cast<size_t>(random.Range(0, static_cast<int>(RandomSkillLv.size())))];
     return BuffLvData(id, lv);
 }
 

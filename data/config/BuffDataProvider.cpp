@@ -19,6 +19,5 @@ std::shared_ptr<Buff> BuffDataProvider::GetDataById(int32_t id) const
 
 std::string BuffDataProvider::GetNameById(int32_t id) const
 {
-    const auto row = GetDataById(id);
-    return row ? row->GetName() : std::string();
+    return NameOrEmpty(GetDataById(id));
 }

@@ -10,7 +10,7 @@ BuffInfo::BuffInfo(int32_t id, int32_t lv) : Id(id), Lv(lv), Data(BuffDataProvid
 
 std::string BuffInfo::GetName() const
 {
-    return Data ? Data->GetName() : std::string();
+    return NameOrEmpty(Data);
 }
 
 std::string BuffInfo::GetDesc() const

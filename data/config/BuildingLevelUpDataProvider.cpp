@@ -25,8 +25,7 @@ void BuildingLevelUpDataProvider::InitJson(const IdMap<BuildingLevelUp>& map)
         }
         const auto building = row->GroupData();
         if (!building) {
-            throw ConfigError("BuildingLevelUp", std::to_string(id),
-                              "GroupId " + std::to_string(row->GroupId) + " names no Building row");
+            throw ConfigError::BrokenLink("BuildingLevelUp", std::to_string(id), "GroupId", row->GroupId, "Building");
         }
         const auto kind = static_cast<CommonEnum::BuildingType>(building->Type);
         datas.insert(row->Id, row);

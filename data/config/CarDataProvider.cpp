@@ -19,6 +19,5 @@ std::shared_ptr<Cars> CarDataProvider::GetDataById(int32_t id) const
 
 std::string CarDataProvider::GetNameById(int32_t id) const
 {
-    const auto row = GetDataById(id);
-    return row ? row->GetName() : std::string();
+    return NameOrEmpty(GetDataById(id));
 }

@@ -31,6 +31,23 @@ float FloatOrZero(std::string_view text)
     return TextFormat::TryParseFloat(text, v) ? v : 0.0f;
 }
 
+// The parts that parse, in order.
+template <typename T>
+std::vector<T> ParsedParts(std::string_view text, char sep, bool (*tryParse)(std::string_view, T&))
+{
+    std::vector<T> list;
+    if (text.empty()) {
+        return list;
+    }
+    for (const auto part : Split(text, sep)) {
+        T v{};
+        if (tryParse(part, v)) {
+            list.push_back(v);
+        }
+    }
+    return list;
+}
+
 float RoundThroughText(float value, int decimals)
 {
     float back = value;
@@ -101,32 +118,12 @@ std::vector<int32_t> ConfigDataTool::GetIntList(const std::vector<int32_t>& valu
 
 std::vector<int32_t> ConfigDataTool::GetIntList(std::string_view text, char sep)
 {
-    std::vector<int32_t> list;
-    if (text.empty()) {
-        return list;
-    }
-    for (const auto part : Split(text, sep)) {
-        int32_t v = 0;
-        if (TextFormat::TryParseInt(part, v)) {
-            list.push_back(v);
-        }
-    }
-    return list;
+    return ParsedParts<int32_t>(text, sep, TextFormat::TryParseInt);
 }
 
 std::vector<float> ConfigDataTool::GetFloatList(std::string_view text, char sep)
 {
-    std::vector<float> list;
-    if (text.empty()) {
-        return list;
-    }
-    for (const auto part : Split(text, sep)) {
-        float v = 0;
-        if (TextFormat::TryParseFloat(part, v)) {
-            list.push_back(v);
-        }
-    }
-    return list;
+    return ParsedParts<float>(text, sep, TextFormat::TryParseFloat);
 }
 
 std::vector<std::string> ConfigDataTool::GetStringList(std::string_view text, char sep)

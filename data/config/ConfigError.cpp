@@ -17,6 +17,12 @@ std::string Describe(const std::string& table, const std::string& row, const std
 
 }  // namespace
 
+ConfigError ConfigError::BrokenLink(std::string table, std::string row, std::string_view column, int32_t value,
+                                    std::string_view targetTable)
+{
+    return ConfigError(std::move(table), std::move(row), fmt::format("{} {} names no {} row", column, value, targetTable));
+}
+
 ConfigError::ConfigError(std::string table, std::string row, std::string rule)
     : std::runtime_error(Describe(table, row, rule)), table_(std::move(table)), row_(std::move(row)),
       rule_(std::move(rule))

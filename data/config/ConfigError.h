@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // Why a configuration file was refused: the table, the row (its Id, or "#n" for the n-th
 // element of the table when it has no readable Id) and the rule it breaks. Either part of the
@@ -13,6 +15,10 @@ public:
     const std::string& Table() const { return table_; }
     const std::string& Row() const { return row_; }
     const std::string& Rule() const { return rule_; }
+
+    // A column that names a row of another table names none.
+    static ConfigError BrokenLink(std::string table, std::string row, std::string_view column, int32_t value,
+                                  std::string_view targetTable);
 
 private:
     std::string table_;

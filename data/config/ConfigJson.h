@@ -119,8 +119,7 @@ void CheckLink(const char* table, const ConfigMap<int32_t, std::shared_ptr<Row>>
     for (const auto& [id, row] : rows) {
         const int32_t value = (*row).*field;
         if (!targets.contains(value)) {
-            throw ConfigError(table, KeyText(id),
-                              std::string(column) + " " + std::to_string(value) + " names no " + targetTable + " row");
+            throw ConfigError::BrokenLink(table, KeyText(id), column, value, targetTable);
         }
     }
 }

@@ -19,8 +19,7 @@ std::shared_ptr<Maps> MapDataProvider::GetDataById(int32_t id) const
 
 std::string MapDataProvider::GetNameById(int32_t id) const
 {
-    const auto row = GetDataById(id);
-    return row ? row->GetName() : std::string();
+    return NameOrEmpty(GetDataById(id));
 }
 
 RowList<Maps> MapDataProvider::GetDatas() const

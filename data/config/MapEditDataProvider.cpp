@@ -20,8 +20,7 @@ void MapEditDataProvider::InitJson(const IdMap<MapEdit>& map)
         datas.insert(id, row);
         const auto group = row->GroupData();
         if (!group) {
-            throw ConfigError("MapEdit", std::to_string(id),
-                              "MapGroup " + std::to_string(row->MapGroup) + " names no MapEditGroup row");
+            throw ConfigError::BrokenLink("MapEdit", std::to_string(id), "MapGroup", row->MapGroup, "MapEditGroup");
         }
         AppendToList(byCarNum, group->CarNum, row);
     }

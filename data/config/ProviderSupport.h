@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/config/ConfigMap.h"
@@ -35,6 +36,13 @@ RowList<Row> AllRows(const IdMap<Row>& map)
         rows.push_back(entry.second);
     }
     return rows;
+}
+
+// The display name of a row, or the empty text without one.
+template <typename Row>
+std::string NameOrEmpty(const std::shared_ptr<Row>& row)
+{
+    return row ? row->GetName() : std::string();
 }
 
 // Appends `value` to the list of `key`, creating the list for a new key.

@@ -84,7 +84,12 @@ std::string Fixed(float value, int decimals)
     return digits;
 }
 
-bool TryParseInt(std::string_view text, int32_t& out)
+namespace {
+
+// A number text without the white space around it and without a leading '+', which
+// from_chars does not take; then all of it must be the number.
+template <typename T, typename... Format>
+bool ParseWhole(std::string_view text, T& out, Format... format)
 {
     std::string_view s = Trim(text);
     if (!s.empty() && s.front() == '+') {
@@ -96,8 +101,8 @@ bool TryParseInt(std::string_view text, int32_t& out)
     if (s.empty()) {
         return false;
     }
-    int32_t value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, 10);
+    T value{};
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, format...);
     if (ec != std::errc() || end != s.data() + s.size()) {
         return false;
     }
@@ -105,25 +110,16 @@ bool TryParseInt(std::string_view text, int32_t& out)
     return true;
 }
 
+}  // namespace
+
+bool TryParseInt(std::string_view text, int32_t& out)
+{
+    return ParseWhole(text, out, 10);
+}
+
 bool TryParseFloat(std::string_view text, float& out)
 {
-    std::string_view s = Trim(text);
-    if (!s.empty() && s.front() == '+') {
-        s.remove_prefix(1);
-        if (!s.empty() && s.front() == '-') {
-            return false;
-        }
-    }
-    if (s.empty()) {
-        return false;
-    }
-    float value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
-    if (ec != std::errc() || end != s.data() + s.size()) {
-        return false;
-    }
-    out = value;
-    return true;
+    return ParseWhole(text, out, std::chars_format::general);
 }
 
 std::string FormatList(std::string_view format, std::initializer_list<std::string_view> args)

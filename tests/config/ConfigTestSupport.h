@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "data/config/BuffDataProvider.h"
@@ -121,5 +122,29 @@ inline std::unique_ptr<StaticConfig> LoadSampleIntoProviders()
     FillProviders(*conf);
     return conf;
 }
+
+// An id map of the given rows, in the given order.
+template <typename Row>
+IdMap<Row> MapOf(std::initializer_list<std::shared_ptr<Row>> rows)
+{
+    IdMap<Row> map;
+    for (const auto& row : rows) {
+        map.insert(row->Id, row);
+    }
+    return map;
+}
+
+// The sample in the providers for every test, and the draws and providers reset after it.
+class SampleFixture : public testing::Test {
+protected:
+    void SetUp() override { conf_ = LoadSampleIntoProviders(); }
+    void TearDown() override
+    {
+        RestoreRandom();
+        ResetProviders();
+    }
+
+    std::unique_ptr<StaticConfig> conf_;
+};
 
 }  // namespace config_test

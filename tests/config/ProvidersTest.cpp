@@ -17,16 +17,6 @@ std::vector<int32_t> Ids(const RowList<Row>& rows)
     return ids;
 }
 
-template <typename Row>
-IdMap<Row> MapOf(std::initializer_list<std::shared_ptr<Row>> rows)
-{
-    IdMap<Row> map;
-    for (const auto& row : rows) {
-        map.insert(row->Id, row);
-    }
-    return map;
-}
-
 std::shared_ptr<Guide> Step(int32_t id, int32_t funType, int32_t mapId, int32_t trigger = 0)
 {
     auto row = std::make_shared<Guide>();
@@ -47,17 +37,9 @@ std::shared_ptr<BuildingLevelUp> Level(int32_t id, int32_t type, int32_t level, 
     return row;
 }
 
-class ProvidersTest : public testing::Test {
-protected:
-    void SetUp() override { conf_ = config_test::LoadSampleIntoProviders(); }
-    void TearDown() override
-    {
-        config_test::RestoreRandom();
-        config_test::ResetProviders();
-    }
+using config_test::MapOf;
 
-    std::unique_ptr<StaticConfig> conf_;
-};
+class ProvidersTest : public config_test::SampleFixture {};
 
 }  // namespace
 

@@ -12,17 +12,7 @@
 
 namespace {
 
-class RowsTest : public testing::Test {
-protected:
-    void SetUp() override { conf_ = config_test::LoadSampleIntoProviders(); }
-    void TearDown() override
-    {
-        config_test::RestoreRandom();
-        config_test::ResetProviders();
-    }
-
-    std::unique_ptr<StaticConfig> conf_;
-};
+class RowsTest : public config_test::SampleFixture {};
 
 std::shared_ptr<Buff> BuffRow(int32_t id, const char* valueType, std::vector<int32_t> values)
 {

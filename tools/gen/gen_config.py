@@ -102,6 +102,10 @@ def parse(path):
     return blocks
 
 
+def text_key(block):
+    return "true" if block.key == "string" else "false"
+
+
 def lower_first(name):
     return name[0].lower() + name[1:]
 
@@ -145,8 +149,7 @@ def gen_rows_source(blocks):
         out.append("}\n\n")
         out.append(f"void from_json(const nlohmann::json& j, {b.name}& row)\n{{\n")
         if b.kind == "table":
-            text_key = "true" if b.key == "string" else "false"
-            out.append(f'    ReadConfigRow(j, row, ConfigJson::RowPlace{{"{b.name}", ConfigJson::RowLabel(j, 0, {text_key})}});\n')
+            out.append(f'    ReadConfigRow(j, row, ConfigJson::RowPlace{{"{b.name}", ConfigJson::RowLabel(j, 0, {text_key(b)})}});\n')
         else:
             out.append(f'    ReadConfigRow(j, row, ConfigJson::RowPlace{{"{b.name}", ""}});\n')
         out.append("}\n\n")
@@ -198,8 +201,7 @@ def gen_config_source(blocks):
            "    auto config = std::make_unique<StaticConfig>();\n"]
     for b in blocks:
         if b.kind == "table":
-            text_key = "true" if b.key == "string" else "false"
-            out.append(f'    ConfigJson::ReadTable(root, "{b.name}", {text_key}, config->{b.name});\n')
+            out.append(f'    ConfigJson::ReadTable(root, "{b.name}", {text_key(b)}, config->{b.name});\n')
         else:
             out.append(f'    ConfigJson::ReadObject(root, "{b.name}", config->{b.name});\n')
     out.append("    config->link();\n    return config;\n}\n\n")

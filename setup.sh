@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libglm-dev libfmt-dev libboost-dev libssl-dev libcurl4-openssl-dev
   nlohmann-json3-dev libbullet-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev ccache util-linux
 )
 
 missing=()

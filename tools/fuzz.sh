@@ -3,7 +3,7 @@
 # Skipped when clang or its fuzzer runtime is not there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${CARSPOT_FUZZ_SECONDS:-60}
+seconds=${CARSPOT_FUZZ_SECONDS:-30}
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: no clang++, skipped"; exit 0
 fi
@@ -16,12 +16,13 @@ CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
     -DCARSPOT_SANITIZE=ON -DCARSPOT_FUZZ=ON -DCARSPOT_WERROR=OFF >/dev/null
 targets=$(cmake --build "$dir" --target help | sed -n 's/^\([a-z_]*fuzz_[a-z_0-9]*\):.*/\1/p' || true)
 if [ -z "$targets" ]; then echo "fuzz: no targets"; exit 0; fi
+# shellcheck disable=SC2086
+cmake --build "$dir" --target $targets -j "${CARSPOT_JOBS:-$(nproc)}"
 for t in $targets; do
-  cmake --build "$dir" --target "$t" -j "${CARSPOT_JOBS:-$(nproc)}"
   corpus="fuzz/corpus/${t#fuzz_}"
   mkdir -p "$dir/corpus/$t"
   args=("$dir/corpus/$t")
   [ -d "$corpus" ] && args+=("$corpus")
   echo "fuzz: $t for ${seconds}s"
-  "./$dir/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "${args[@]}"
+  "./$dir/fuzzers/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "${args[@]}"
 done

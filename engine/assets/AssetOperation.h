@@ -7,13 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/AsyncOperation.h"
+
 namespace engine {
 
-// Common face of an asynchronous asset operation: what a task waits on.
-class AssetOperationBase {
+// Common face of an asynchronous asset operation: a task can co_await it.
+class AssetOperationBase : public AsyncOperation {
 public:
-    virtual ~AssetOperationBase() = default;
-    bool IsDone() const { return done_; }
+    bool IsDone() const override { return done_; }
     bool Succeeded() const { return done_ && !error_; }
     // Why it failed (an AssetError or what a provider threw); empty on success.
     std::exception_ptr Exception() const { return error_; }

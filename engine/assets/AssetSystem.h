@@ -11,6 +11,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetOperation.h"
 #include "engine/assets/ResourceProvider.h"
+#include "engine/http/FramePollHook.h"
 
 namespace engine {
 
@@ -18,7 +19,8 @@ namespace engine {
 // by key or label, and asset loads through the providers the catalog names.
 //
 // Every operation is asynchronous: it is queued and done by Update(), which the frame
-// loop calls once per frame, so a load started in one frame completes in a later one
+// loop calls once per frame (the system puts itself into the current world's PreUpdate
+// hook when work is queued), so a load started in one frame completes in a later one
 // (later still when a provider waits, for example for a download). Main thread only.
 class AssetSystem {
 public:
@@ -77,7 +79,11 @@ public:
 
 private:
     void EnsureCatalog();
-    void Enqueue(std::function<void()> job) { queue_.push_back(std::move(job)); }
+    void Enqueue(std::function<void()> job)
+    {
+        queue_.push_back(std::move(job));
+        hook_.EnsureAttached();
+    }
     using Done = std::function<void(std::shared_ptr<Asset>, std::exception_ptr)>;
     void Provide(const LocationPtr& location, AssetKind kind, Done done);
     void ProvideWithDependencies(const LocationPtr& location, AssetKind kind, std::vector<std::shared_ptr<Asset>> deps,
@@ -89,6 +95,7 @@ private:
     std::map<std::string, std::shared_ptr<ResourceProvider>> providers_;
     std::map<std::string, std::shared_ptr<Asset>> dependencyCache_;  // by primary key
     std::vector<std::function<void()>> queue_;
+    FramePollHook hook_{[this] { Update(); }};
 };
 
 }  // namespace engine

@@ -262,6 +262,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(std::string url, HttpOptions opti
     }
     request->client_ = this;
     active_.emplace(easy, std::move(transfer));
+    hook_.EnsureAttached();
     return request;
 }
 

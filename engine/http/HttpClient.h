@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/http/FramePollHook.h"
 #include "engine/http/HttpRequest.h"
 
 namespace engine {
 
-// HTTP over libcurl's multi interface, driven by Poll() from the frame loop, so
+// HTTP over libcurl's multi interface, driven by Poll() from the frame loop (the client
+// puts itself into the current world's PreUpdate hook when it starts a transfer), so
 // transfers progress on the main thread and never block it. Only http and https are
 // spoken; certificates and host names are always verified (against the system's
 // trust store, or against the CA file set with SetCaFile, which tests use for their
@@ -46,6 +48,7 @@ private:
     void Finish(void* easy, int code);
 
     void* multi_ = nullptr;
+    FramePollHook hook_{[this] { Poll(); }};
     std::string caFile_;
     std::map<void*, std::unique_ptr<Transfer>> active_;
 };

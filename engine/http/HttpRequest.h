@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/AsyncOperation.h"
+
 namespace engine {
 
 class HttpClient;
@@ -21,8 +23,8 @@ struct HttpOptions {
 };
 
 // One HTTP transfer, shared between the client that drives it and whoever waits for
-// it. Everything here is read on the main thread; the client fills it in Poll().
-class HttpRequest {
+// it (a task can co_await it). Everything here is read on the main thread; the client fills it in Poll().
+class HttpRequest : public AsyncOperation {
     class Key {
         friend class HttpClient;
     void Finished();
@@ -36,7 +38,8 @@ public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, Aborted };
 
     const std::string& Url() const { return url_; }
-    bool IsDone() const { return result_ != Result::InProgress; }
+    bool IsDone() const override { return result_ != Result::InProgress; }
+    float Progress() const override { return DownloadProgress(); }
     Result GetResult() const { return result_; }
     // True only for a completed transfer with a 1xx-3xx final status.
     bool Succeeded() const { return result_ == Result::Success; }

@@ -12,6 +12,7 @@
 #include "data/config/StaticConfig.h"
 #include "data/config/StringConfDataProvider.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/ScopedLogCapture.h"
 #include "engine/TestDriver.h"
 #include "tests/content/support/TempContent.h"

@@ -1,0 +1,305 @@
+#include "net/Transport.h"
+
+#include <string_view>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "net/ITransportHost.h"
+#include "net/NetworkException.h"
+#include "net/WebSocketClient.h"
+
+namespace Orvan {
+
+Transport::Transport(ITransportHost& manager, std::string url) : manager(manager), url(std::move(url)) {}
+
+Transport::~Transport() { Unsubscribe(); }
+
+uint64_t Transport::GetTimestamp() { return static_cast<uint64_t>(engine::Clock::Current().UtcMilliseconds()); }
+
+int64_t Transport::ServerTimeMS() const { return static_cast<int64_t>(GetTimestamp()) + serverTimeDiff.count(); }
+
+std::chrono::system_clock::time_point Transport::ServerTime() const
+{
+    return std::chrono::system_clock::time_point(std::chrono::milliseconds(ServerTimeMS()));
+}
+
+void Transport::Request(const std::string& router, const std::vector<uint8_t>& payload, ResponseCallback callback)
+{
+    auto body = RequestPackage::Encode(nextReqId, router, payload);  // throws for an overlong route
+    const uint32_t id = nextReqId++;
+    pendings[id] = std::move(callback);
+    SendPayload(TransportAction::Request, std::move(body));
+}
+
+void Transport::Report(const std::string& router, const std::vector<uint8_t>& payload)
+{
+    SendPayload(TransportAction::Report, ReportPackage::Encode(router, payload));
+}
+
+void Transport::SendPayload(TransportAction action, std::vector<uint8_t> payload)
+{
+    const uint32_t ack = lastServerSeq;
+    lastClientSeq += 1;
+    auto data = std::make_shared<const std::vector<uint8_t>>(std::move(payload));
+    payloadCache.push_back({action, data});
+    TrySendRaw(action, ack, lastClientSeq, *data);
+}
+
+void Transport::TrySendRaw(TransportAction action, uint32_t ack, uint32_t seq, ByteView payload)
+{
+    if (connected && socket) {
+        socket->Send(TransportPackage::Build(action, ack, seq, payload));
+    }
+}
+
+void Transport::TrimCache(uint32_t ack)
+{
+    const uint32_t base = lastClientSeq - static_cast<uint32_t>(payloadCache.size());
+    if (ack >= base + 1) {
+        const size_t drop = std::min<size_t>(ack - base, payloadCache.size());
+        payloadCache.erase(payloadCache.begin(), payloadCache.begin() + static_cast<std::ptrdiff_t>(drop));
+    }
+}
+
+engine::Task Transport::Connect()
+{
+    auto self = shared_from_this();
+    if (socket) {
+        co_return;
+    }
+    forceClose = false;
+    co_await TryConnect();
+}
+
+engine::Task Transport::TryConnect()
+{
+    auto self = shared_from_this();
+    if (socket || forceClose) {
+        co_return;
+    }
+    broken = false;
+    auto client = std::make_shared<WebSocketClient>(manager);
+    socket = client;
+    std::weak_ptr<Transport> weak = self;
+    closeToken = client->OnClose.Add([weak](std::exception_ptr ex) {
+        if (auto transport = weak.lock()) {
+            transport->OnSocketClose(ex);
+        }
+    });
+    messageToken = client->OnMessage.Add([weak](const std::vector<uint8_t>& data) {
+        if (auto transport = weak.lock()) {
+            transport->OnSocketMessage(data);
+        }
+    });
+    co_await client->Connect(url);
+    if (socket != client) {
+        co_return;  // it closed during the attempt
+    }
+    std::vector<uint8_t> frame;
+    if (sessionId) {
+        frame = TransportPackage::Build(TransportAction::Handshake, lastServerSeq,
+                                        lastClientSeq - static_cast<uint32_t>(payloadCache.size()),
+                                        HandshakePackage::Encode(HandshakeAction::RestoreSession, *sessionId));
+    } else {
+        frame = TransportPackage::Build(TransportAction::Handshake, 0, 0,
+                                        HandshakePackage::Encode(HandshakeAction::NewSession, SessionId{}));
+    }
+    client->Send(std::move(frame));
+    // Also ends when the transport gives up, so nothing that waits on the first
+    // connection waits for ever.
+    while (!connected && !gaveUp) {
+        co_await engine::WaitForNextFrame();
+    }
+}
+
+engine::Task Transport::reconnect(float delay)
+{
+    auto self = shared_from_this();
+    co_await engine::WaitForSecondsRealtime(delay);
+    retryCount += 1;
+    co_await TryConnect();
+}
+
+engine::Task Transport::HeartbeatWorker()
+{
+    auto self = shared_from_this();
+    lastReceiveHeartbeat = GetTimestamp();
+    lastSendHeartbeat = 0;
+    const std::shared_ptr<WebSocketClient> remembered = socket;
+    for (;;) {
+        if (!socket || socket != remembered) {
+            co_return;
+        }
+        const uint64_t now = GetTimestamp();
+        if (now - lastReceiveHeartbeat >= HeartbeatTimeoutMs) {
+            socket->Disconnect();
+            co_return;
+        }
+        if (now - lastSendHeartbeat >= HeartbeatIntervalMs) {
+            lastSendHeartbeat = now;
+            TrySendRaw(TransportAction::Heartbeat, lastServerSeq, lastClientSeq, HeartbeatPackage::Encode(now));
+        }
+        co_await engine::WaitForSecondsRealtime(1.0f);
+    }
+}
+
+void Transport::OnSocketMessage(const std::vector<uint8_t>& data)
+{
+    // Too short for the header: throws, which ends the socket's receive task.
+    const auto frame = TransportPackage::Parse(data);
+    if (frame.Action == static_cast<uint8_t>(TransportAction::Handshake)) {
+        if (connected) {
+            return Broken();
+        }
+        const auto handshake = HandshakePackage::Parse(frame.Payload);
+        if (handshake.Action != HandshakeAction::Success) {
+            return Broken();
+        }
+        if (sessionId) {
+            if (frame.Ack > lastClientSeq) {
+                return Broken();
+            }
+            TrimCache(frame.Ack);
+        }
+        connected = true;
+        if (!sessionId) {
+            sessionId = handshake.Id;
+            OnConnect.Invoke();
+        }
+        const uint32_t count = static_cast<uint32_t>(payloadCache.size());
+        for (uint32_t i = 0; i < count; ++i) {
+            const auto& cached = payloadCache[i];
+            TrySendRaw(cached.action, lastServerSeq, lastClientSeq - count + i + 1, *cached.data);
+        }
+        retryCount = 0;
+        manager.Spawn(HeartbeatWorker());
+        return;
+    }
+    // An acknowledgement of payloads never sent cannot be trimmed: the peer is confused.
+    if (frame.Ack > lastClientSeq) {
+        return Broken();
+    }
+    TrimCache(frame.Ack);
+    lastServerSeq = frame.Seq;
+    switch (static_cast<TransportAction>(frame.Action)) {
+    case TransportAction::Notify: {
+        const auto notify = NotifyPackage::Parse(frame.Payload);
+        OnNotify.Invoke(notify.route, std::vector<uint8_t>(notify.payload.begin(), notify.payload.end()));
+        return;
+    }
+    case TransportAction::Response: {
+        const auto response = ResponsePackage::Parse(frame.Payload);
+        auto it = pendings.find(response.reqId);
+        if (it == pendings.end()) {
+            return;  // unknown, or already answered
+        }
+        // Removed before the callback runs: a repeated answer finds nothing to settle.
+        ResponseCallback callback = std::move(it->second);
+        pendings.erase(it);
+        callback(response.errorCode, std::vector<uint8_t>(response.payload.begin(), response.payload.end()));
+        return;
+    }
+    case TransportAction::Heartbeat: {
+        const auto heartbeat = HeartbeatPackage::Parse(frame.Payload);
+        lastReceiveHeartbeat = GetTimestamp();
+        serverTimeDiff = std::chrono::milliseconds(static_cast<int64_t>(heartbeat.Timestamp) -
+                                                   static_cast<int64_t>(lastReceiveHeartbeat));
+        return;
+    }
+    default:
+        return Broken();
+    }
+}
+
+void Transport::Unsubscribe()
+{
+    if (socket) {
+        socket->OnClose.Remove(closeToken);
+        socket->OnMessage.Remove(messageToken);
+    }
+}
+
+void Transport::OnSocketClose(std::exception_ptr)
+{
+    auto self = shared_from_this();
+    Unsubscribe();
+    socket = nullptr;
+    connected = false;
+    if (forceClose) {
+        return;
+    }
+    if (retryCount >= maxRetryCount) {
+        Broken();
+        return;
+    }
+    manager.Spawn(reconnect(static_cast<float>(retryCount) * 0.5f + 0.1f));
+}
+
+void Transport::Broken()
+{
+    if (broken) {
+        return;
+    }
+    broken = true;
+    if (socket) {
+        auto closing = socket;
+        closing->Disconnect();  // runs OnSocketClose at once
+        socket = nullptr;
+    }
+    if (retryCount >= maxRetryCount) {
+        GiveUp();
+    }
+}
+
+void Transport::GiveUp()
+{
+    if (gaveUp) {
+        return;
+    }
+    gaveUp = true;
+    // A new transport opens a new session, so nothing pending here can be answered.
+    auto pending = std::move(pendings);
+    pendings.clear();
+    const std::string text = "no transport";
+    const std::vector<uint8_t> body(text.begin(), text.end());
+    for (auto& [id, callback] : pending) {
+        engine::Guarded([&] { callback(NetworkException::NoTransportCode, body); });
+    }
+    if (!OnError.Empty()) {
+        OnError.Invoke();
+    }
+}
+
+void Transport::OnPause()
+{
+    if (pause) {
+        return;
+    }
+    pause = true;
+    retryCount = 0;
+    if (socket) {
+        forceClose = true;
+        auto closing = socket;
+        closing->Disconnect();
+    }
+}
+
+void Transport::OnResume()
+{
+    if (!pause) {
+        return;
+    }
+    pause = false;
+    manager.Spawn(Connect());
+}
+
+void Transport::Disconnect()
+{
+    if (socket) {
+        forceClose = true;
+        auto closing = socket;
+        closing->Disconnect();
+    }
+}
+
+}  // namespace Orvan

@@ -2,12 +2,12 @@
 
 #include <any>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
+
+#include "engine/Event.h"
 
 // One multicast listener of (kind, payload), the shape of every event hub of the game.
 // SendEvent calls the listeners synchronously in the order they were added, over a
@@ -39,8 +39,7 @@ public:
     Token AddChangeFunc(T* owner, void (T::*method)(Kind, const std::any&))
     {
         Token token = AddChangeFunc([owner, method](Kind kind, const std::any& payload) { (owner->*method)(kind, payload); });
-        entries_.back()->owner = owner;
-        entries_.back()->method = MethodKey(method);
+        entries_.back()->key = engine::detail::MethodKey::Of(owner, method);
         return token;
     }
 
@@ -58,9 +57,9 @@ public:
     template <typename T>
     void RemoveChangeFunc(T* owner, void (T::*method)(Kind, const std::any&))
     {
-        const auto key = MethodKey(method);
+        const auto key = engine::detail::MethodKey::Of(owner, method);
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-            if ((*it)->owner == owner && (*it)->method == key) {
+            if ((*it)->key == key) {
                 entries_.erase(std::next(it).base());
                 return;
             }
@@ -82,25 +81,10 @@ public:
     size_t ListenerCount() const { return entries_.size(); }
 
 private:
-    struct Method {
-        std::type_index type = typeid(void);
-        std::vector<unsigned char> bytes;
-        bool operator==(const Method&) const = default;
-    };
-
-    template <typename M>
-    static Method MethodKey(M method)
-    {
-        Method key{typeid(M), std::vector<unsigned char>(sizeof(M))};
-        std::memcpy(key.bytes.data(), &method, sizeof(M));
-        return key;
-    }
-
     struct Entry {
         uint64_t id = 0;
         Listener call;
-        const void* owner = nullptr;
-        Method method;
+        engine::detail::MethodKey key;  // empty for a plain listener
     };
 
     std::vector<std::shared_ptr<Entry>> entries_;

@@ -5,6 +5,7 @@
 #include "app/CommonEnum.h"
 #include "app/GameDataManager.h"
 #include "app/PlayerPrefsManager.h"
+#include "engine/Log.h"
 #include "engine/platform/Application.h"
 
 GameApplication* GameApplication::instance_ = nullptr;
@@ -42,7 +43,8 @@ bool GameApplication::IsGlobal()
     return channel == "google" || channel == "appstoreGlobal";
 }
 
-GameApplication::GameApplication(ServerHosts hosts) : hosts_(std::move(hosts))
+GameApplication::GameApplication(engine::RectTransform* PanelContainer, ServerHosts hosts)
+    : hosts_(std::move(hosts)), panelContainer_(PanelContainer)
 {
     delayLog = 600;
     instance_ = this;
@@ -103,6 +105,35 @@ void GameApplication::Update()
         --delayLog;
     }
     asyncScheduler->Update();
+}
+
+namespace {
+
+// Starts a task of the chain. An executor that throws is logged and counts as a settled
+// task: were it left to the chain's handler, the chain would wait for ever.
+Orvan::Promise<> StartTask(const GameApplication::TaskExecutor& executor)
+{
+    try {
+        return executor();
+    } catch (...) {
+        engine::LogException(std::current_exception());
+        return Orvan::Promise<>::Resolve();
+    }
+}
+
+}  // namespace
+
+void GameApplication::EnqueueTask(TaskExecutor executor)
+{
+    if (!currentTask.IsValid()) {
+        currentTask = Orvan::Promise<>([&](Orvan::PromiseResolver<Orvan::Unit> resolve, Orvan::PromiseRejector) {
+            StartTask(executor).Finally([resolve] { resolve(); });
+        });
+        return;
+    }
+    currentTask = currentTask.Finally([executor = std::move(executor)] {
+        return StartTask(executor).Finally([] { return Orvan::Promise<>::Resolve(); });
+    });
 }
 
 void GameApplication::ReportTrace(const std::string& eventName, const TraceProperties& properties)

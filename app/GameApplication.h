@@ -8,6 +8,12 @@
 #include <string_view>
 
 #include "app/AsyncScheduler.h"
+#include "net/Promise.h"
+
+class GDPlayer;
+namespace engine {
+class RectTransform;
+}
 
 // The application root: one per process, created by the launcher and never destroyed.
 // It owns every manager for the life of the process.
@@ -36,7 +42,9 @@ public:
     static std::string Channel();
     static bool IsGlobal();
 
-    explicit GameApplication(ServerHosts hosts = ServerHosts::FromEnvironment());
+    // The panel container is the rectangle that will hold every panel.
+    explicit GameApplication(engine::RectTransform* PanelContainer = nullptr,
+                             ServerHosts hosts = ServerHosts::FromEnvironment());
     ~GameApplication();
     GameApplication(const GameApplication&) = delete;
     GameApplication& operator=(const GameApplication&) = delete;
@@ -52,9 +60,18 @@ public:
     // Frames left before the publisher SDK's deferred report; -1 once it was made.
     int delayLog = 600;
 
+    // The tail of the serial task chain; empty until the first EnqueueTask.
+    Orvan::Promise<> currentTask;
+
     void CheckSeverId();
     void Update();
     void Destory() {}
+
+    // Appends a task to the serial chain: each task starts only when the one before has
+    // settled, whatever its outcome; a task that rejects, or whose executor throws, never
+    // stops the chain.
+    using TaskExecutor = std::function<Orvan::Promise<>()>;
+    void EnqueueTask(TaskExecutor executor);
 
     // Seams the host bridges and the trace manager fill once they exist: the channel, the
     // publisher SDK's deferred report, and trace events.
@@ -64,9 +81,14 @@ public:
 
     void ReportTrace(const std::string& eventName, const TraceProperties& properties);
 
+    // The logged-in player's entity; the session data fills this in.
+    std::function<std::shared_ptr<GDPlayer>()> playerSource;
+
     const ServerHosts& Hosts() const { return hosts_; }
+    engine::RectTransform* PanelContainer() const { return panelContainer_; }
 
 private:
     static GameApplication* instance_;
     ServerHosts hosts_;
+    engine::RectTransform* panelContainer_ = nullptr;
 };

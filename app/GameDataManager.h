@@ -8,6 +8,7 @@
 
 #include "app/ChangeHub.h"
 #include "app/CommonEnum.h"
+#include "engine/Ref.h"
 
 class GameApplication;
 class GDCar;
@@ -50,7 +51,7 @@ public:
     std::vector<int32_t> taskCompleteIds;
     std::vector<int32_t> chengjiuCompleteIds;
     // The park hub's scene root while the park hub is shown.
-    UIMapEditScene* scene = nullptr;
+    engine::Ref<UIMapEditScene> scene;
     CommonEnum::LanguageUIType LanguageUIType = CommonEnum::LanguageUIType::Chinese;
     std::vector<std::shared_ptr<NewBackPlayData>> saveList;
     // The custom stage being played, built on the client.

@@ -8,6 +8,8 @@
 
 #include "app/BaseModel.h"
 
+#include "data/config/ConfigRows.h"
+
 class GDCar;
 class RaceModel;
 
@@ -22,14 +24,24 @@ public:
     std::shared_ptr<RaceModel> currentRace;
     std::shared_ptr<GDCar> curSelecrCar;
 
-    // The player's cars, oldest first: the session data fills this when it creates the
-    // root model.
+    // The player's cars, oldest first, and the car type selected for races: the session
+    // data fills these when it creates the root model.
     std::function<std::vector<std::shared_ptr<GDCar>>()> playerCars;
+    std::function<int32_t()> selectedCarId;
 
     // The selected car, else the player's oldest car (none when the player owns none).
     std::shared_ptr<GDCar> CurSelecrCar() const;
     // Stores the car and tells the global hub (ClickCarInUIMain) with the car.
     void CurSelecrCar(std::shared_ptr<GDCar> car);
 
+    // Each start throws std::logic_error while a race is current: there is one race at a
+    // time, and the race screens end it before another starts.
+    std::shared_ptr<RaceModel> StartMapRace(std::shared_ptr<Maps> map);
+    std::shared_ptr<RaceModel> StartMapRace(std::shared_ptr<Maps> map, int32_t carId);
+    std::shared_ptr<RaceModel> StartEditMapRace(std::shared_ptr<EditModel> map, int32_t carId);
+    std::shared_ptr<RaceModel> StartRace(std::shared_ptr<MapEdit> map, std::shared_ptr<GDCar> car);
     void EndRace() { currentRace.reset(); }
+
+private:
+    void ThrowIfRacing() const;
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include "engine/World.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -196,7 +198,13 @@ bool Application::OpenURL(std::string_view url)
 
 const std::vector<std::string>& Application::OpenedURLs() { return S().openedUrls; }
 
-void Application::Quit() { S().quit = true; }
+void Application::Quit()
+{
+    S().quit = true;
+    if (World* world = World::Current()) {
+        world->RequestQuit();
+    }
+}
 bool Application::QuitRequested() { return S().quit; }
 
 void Application::SetKeepScreenOn(bool on) { S().keepScreenOn = on; }

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "app/GameDataManager.h"
 #include "app/PlayerPrefsManager.h"
 #include "engine/platform/Application.h"
+#include "engine/Log.h"
 #include "tests/app/TempDir.h"
 
 namespace {
@@ -61,7 +63,7 @@ TEST_F(GameApplicationTest, ServerChoiceByChannelAndStoredChoice)
         if (c.serverId != -100) {
             PlayerPrefsManager::GetInstance().OnSaveServerId(c.serverId);
         }
-        GameApplication game(Hosts());
+        GameApplication game(nullptr, Hosts());
         EXPECT_EQ(GameApplication::ServerUrl, c.ws) << c.channel << " debug " << c.debug << " id " << c.serverId;
         EXPECT_EQ(GameApplication::httpServerUrl, c.http);
     }
@@ -71,20 +73,20 @@ TEST_F(GameApplicationTest, SingleInstanceAndLanguage)
 {
     engine::Application::SetSystemLanguage(engine::SystemLanguage::ChineseTraditional);
     {
-        GameApplication game(Hosts());
+        GameApplication game(nullptr, Hosts());
         EXPECT_EQ(GameApplication::Instance(), &game);
         EXPECT_EQ(GameDataManager::GetInstance().LanguageUIType, CommonEnum::LanguageUIType::Chinese);
     }
     EXPECT_EQ(GameApplication::Instance(), nullptr);
     engine::Application::SetSystemLanguage(engine::SystemLanguage::Other);
-    GameApplication game(Hosts());
+    GameApplication game(nullptr, Hosts());
     EXPECT_EQ(GameDataManager::GetInstance().LanguageUIType, CommonEnum::LanguageUIType::English);
     GameDataManager::GetInstance().LanguageUIType = CommonEnum::LanguageUIType::Chinese;
 }
 
 TEST_F(GameApplicationTest, DeferredSdkReportOnThe601stStepOnly)
 {
-    GameApplication game(Hosts());
+    GameApplication game(nullptr, Hosts());
     std::vector<int> reportedAt;
     int step = 0;
     game.deferredSdkReport = [&] { reportedAt.push_back(step); };
@@ -97,7 +99,7 @@ TEST_F(GameApplicationTest, DeferredSdkReportOnThe601stStepOnly)
 
 TEST_F(GameApplicationTest, MainThreadQueueDrainsWhatIsQueuedMeanwhile)
 {
-    GameApplication game(Hosts());
+    GameApplication game(nullptr, Hosts());
     AsyncScheduler& q = *game.asyncScheduler;
     std::vector<std::string> ran;
     q.QueueOnMainThread([&] {
@@ -112,7 +114,7 @@ TEST_F(GameApplicationTest, MainThreadQueueDrainsWhatIsQueuedMeanwhile)
 
 TEST_F(GameApplicationTest, AThrowingActionDefersTheRestToTheNextFrame)
 {
-    GameApplication game(Hosts());
+    GameApplication game(nullptr, Hosts());
     AsyncScheduler& q = *game.asyncScheduler;
     std::vector<std::string> ran;
     q.QueueOnMainThread([&] { ran.push_back("a"); });
@@ -126,7 +128,7 @@ TEST_F(GameApplicationTest, AThrowingActionDefersTheRestToTheNextFrame)
 
 TEST_F(GameApplicationTest, ActionsFromOtherThreadsRunOnceInTheirOrder)
 {
-    GameApplication game(Hosts());
+    GameApplication game(nullptr, Hosts());
     AsyncScheduler& q = *game.asyncScheduler;
     constexpr int kThreads = 4, kEach = 500;
     std::vector<std::vector<int>> seen(kThreads);
@@ -148,6 +150,79 @@ TEST_F(GameApplicationTest, ActionsFromOtherThreadsRunOnceInTheirOrder)
             EXPECT_EQ(seen[t][i], i);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A task whose promise the test settles by hand.
+struct ManualTask {
+    bool started = false;
+    std::optional<Orvan::PromiseResolver<Orvan::Unit>> resolver;
+    std::optional<Orvan::PromiseRejector> rejector;
+    void resolve() { (*resolver)(); }
+    void reject(std::exception_ptr ex) { (*rejector)(ex); }
+    GameApplication::TaskExecutor Executor()
+    {
+        return [this] {
+            started = true;
+            return Orvan::Promise<>([this](Orvan::PromiseResolver<Orvan::Unit> res, Orvan::PromiseRejector rej) {
+                resolver.emplace(res);
+                rejector.emplace(rej);
+            });
+        };
+    }
+};
+
+TEST_F(GameApplicationTest, SerialTasksRunOneAfterAnotherWhateverTheOutcome)
+{
+    GameApplication game(nullptr, Hosts());
+    ManualTask first, second, third;
+    game.EnqueueTask(first.Executor());
+    game.EnqueueTask(second.Executor());
+    game.EnqueueTask(third.Executor());
+    EXPECT_TRUE(first.started);
+    EXPECT_FALSE(second.started);
+    first.reject(std::make_exception_ptr(std::runtime_error("award flight failed")));
+    EXPECT_TRUE(second.started);
+    EXPECT_FALSE(third.started);
+    second.resolve();
+    EXPECT_TRUE(third.started);
+    EXPECT_TRUE(game.currentTask.IsPending());
+    third.resolve();
+    EXPECT_TRUE(game.currentTask.IsResolved());
+}
+
+TEST_F(GameApplicationTest, AThrowingExecutorDoesNotStopTheChain)
+{
+    std::vector<std::string> logged;
+    engine::SetLogSink([&](engine::LogLevel, std::string_view text) { logged.emplace_back(text); });
+    GameApplication game(nullptr, Hosts());
+    ManualTask first, last;
+    game.EnqueueTask(first.Executor());
+    game.EnqueueTask([]() -> Orvan::Promise<> { throw std::runtime_error("executor failed"); });
+    game.EnqueueTask(last.Executor());
+    first.resolve();
+    EXPECT_TRUE(last.started);
+    game.EnqueueTask([]() -> Orvan::Promise<> { throw std::runtime_error("executor failed again"); });
+    ManualTask after;
+    last.resolve();
+    game.EnqueueTask(after.Executor());
+    EXPECT_TRUE(after.started);
+    engine::SetLogSink({});
+    EXPECT_EQ(logged.size(), 2u);
+}
+
+TEST_F(GameApplicationTest, FirstTaskThrowingStillLetsTheNextRun)
+{
+    GameApplication game(nullptr, Hosts());
+    ManualTask next;
+    engine::SetLogSink([](engine::LogLevel, std::string_view) {});
+    game.EnqueueTask([]() -> Orvan::Promise<> { throw std::runtime_error("first failed"); });
+    engine::SetLogSink({});
+    game.EnqueueTask(next.Executor());
+    EXPECT_TRUE(next.started);
 }
 
 }  // namespace

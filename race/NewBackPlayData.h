@@ -1,0 +1,7 @@
+#pragma once
+
+// One sample of the developer drive recorder.
+class NewBackPlayData {
+public:
+    virtual ~NewBackPlayData() = default;
+};

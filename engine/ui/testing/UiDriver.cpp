@@ -1,0 +1,241 @@
+#include "engine/ui/testing/UiDriver.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::testing {
+
+namespace {
+
+std::string PathOf(const GameObject& go)
+{
+    std::string path = go.Name();
+    for (Transform* t = go.GetTransform()->Parent(); t; t = t->Parent()) path = t->GetGameObject()->Name() + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+UiDriver::UiDriver(World& world, float frameDelta) : world_(world), frameDelta_(frameDelta)
+{
+    world_.MakeCurrent();
+    EventSystem::current();
+}
+
+void UiDriver::Step(int frames)
+{
+    for (int i = 0; i < frames; ++i) world_.Step(frameDelta_);
+}
+
+void UiDriver::StepSeconds(float seconds)
+{
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / frameDelta_)));
+    Step(frames);
+}
+
+GameObject* UiDriver::Find(std::string_view path) const
+{
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (Scene* scene : world_.Scenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            if (root->Name() == first) {
+                if (slash == std::string_view::npos) return root;
+                if (Transform* t = root->GetTransform()->Find(path.substr(slash + 1))) return t->GetGameObject();
+            }
+        }
+    }
+    for (Scene* scene : world_.Scenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            if (Transform* t = root->GetTransform()->Find(path)) return t->GetGameObject();
+        }
+    }
+    return nullptr;
+}
+
+bool UiDriver::ScreenPositionOf(const GameObject& go, Vector2& out) const
+{
+    Canvas::ForceUpdateCanvases();
+    const auto* rt = dynamic_cast<const RectTransform*>(go.GetTransform());
+    if (!rt) return false;
+    const auto corners = rt->GetWorldCorners();
+    const Vector3 c = (corners[0] + corners[2]) * 0.5f;
+    out = {c.x, c.y};
+    return true;
+}
+
+GameObject* UiDriver::HitAt(const Vector2& screenPosition) const
+{
+    EventSystem* es = EventSystem::current();
+    return es ? es->RaycastTop(screenPosition) : nullptr;
+}
+
+bool UiDriver::Target(std::string_view path, Vector2& position, bool& reaches)
+{
+    error_.clear();
+    reaches = false;
+    GameObject* go = Find(path);
+    if (!go) {
+        error_ = "no object at " + std::string(path);
+        return false;
+    }
+    if (!go->ActiveInHierarchy()) {
+        error_ = std::string(path) + " is inactive";
+        return false;
+    }
+    if (!ScreenPositionOf(*go, position)) {
+        error_ = std::string(path) + " has no rect transform";
+        return false;
+    }
+    GameObject* hit = HitAt(position);
+    if (!hit) {
+        error_ = std::string(path) + " takes no pointer (no raycast target at its centre)";
+    } else if (hit != go && !hit->GetTransform()->IsChildOf(*go->GetTransform())) {
+        error_ = std::string(path) + " is covered by " + PathOf(*hit);
+    } else {
+        reaches = true;
+    }
+    return true;
+}
+
+void UiDriver::PointerDown(const Vector2& p)
+{
+    pointer_ = p;
+    Input::QueueMouseButton(0, true, p);
+}
+
+void UiDriver::PointerMove(const Vector2& p)
+{
+    pointer_ = p;
+    Input::QueueMouseMove(p);
+}
+
+void UiDriver::PointerUp(const Vector2& p)
+{
+    pointer_ = p;
+    Input::QueueMouseButton(0, false, p);
+}
+
+void UiDriver::ClickAt(const Vector2& p)
+{
+    world_.MakeCurrent();
+    PointerDown(p);
+    PointerUp(p);
+    Step();
+}
+
+bool UiDriver::Click(std::string_view path)
+{
+    world_.MakeCurrent();
+    Vector2 p;
+    bool reaches = false;
+    if (!Target(path, p, reaches)) return false;
+    // A covered object is still clicked at: what covers it takes the click, as on a phone.
+    ClickAt(p);
+    return reaches;
+}
+
+void UiDriver::PressAt(const Vector2& p, float seconds)
+{
+    world_.MakeCurrent();
+    PointerDown(p);
+    StepSeconds(seconds);
+    PointerUp(p);
+    Step();
+}
+
+bool UiDriver::Press(std::string_view path, float seconds)
+{
+    world_.MakeCurrent();
+    Vector2 p;
+    bool reaches = false;
+    if (!Target(path, p, reaches)) return false;
+    PressAt(p, seconds);
+    return reaches;
+}
+
+void UiDriver::DragAt(const Vector2& from, const Vector2& to, int steps)
+{
+    world_.MakeCurrent();
+    steps = std::max(steps, 1);
+    PointerDown(from);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        Step();
+    }
+    PointerUp(to);
+    Step();
+}
+
+bool UiDriver::Drag(std::string_view path, const Vector2& delta, int steps)
+{
+    world_.MakeCurrent();
+    Vector2 p;
+    bool reaches = false;
+    if (!Target(path, p, reaches)) return false;
+    DragAt(p, p + delta, steps);
+    return reaches;
+}
+
+bool UiDriver::Type(std::string_view path, const std::string& text, bool submit)
+{
+    if (!Click(path)) return false;
+    Input::QueueText(text);
+    if (submit) {
+        Input::QueueKey(KeyCode::Return, true);
+        Input::QueueKey(KeyCode::Return, false);
+    }
+    Step();
+    return true;
+}
+
+void UiDriver::KeyDown(KeyCode key)
+{
+    world_.MakeCurrent();
+    Input::QueueKey(key, true);
+    Step();
+}
+
+void UiDriver::KeyUp(KeyCode key)
+{
+    world_.MakeCurrent();
+    Input::QueueKey(key, false);
+    Step();
+}
+
+void UiDriver::PressKey(KeyCode key)
+{
+    KeyDown(key);
+    KeyUp(key);
+}
+
+void UiDriver::TouchBegin(int finger, const Vector2& p)
+{
+    world_.MakeCurrent();
+    Input::QueueTouch(finger, TouchPhase::Began, p);
+    Step();
+}
+
+void UiDriver::TouchMove(int finger, const Vector2& p)
+{
+    world_.MakeCurrent();
+    Input::QueueTouch(finger, TouchPhase::Moved, p);
+    Step();
+}
+
+void UiDriver::TouchEnd(int finger, const Vector2& p)
+{
+    world_.MakeCurrent();
+    Input::QueueTouch(finger, TouchPhase::Ended, p);
+    Step();
+}
+
+}  // namespace engine::testing

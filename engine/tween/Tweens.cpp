@@ -144,27 +144,23 @@ TweenRef TweenMove(Transform& t, const Vector3& to, float duration, bool snappin
                           [&t](const Vector3& v) { t.SetPosition(v); }, to, duration, Mix<Vector3>, snapping);
 }
 
-TweenRef TweenLocalMoveX(Transform& t, float to, float duration)
+namespace {
+
+TweenRef LocalMoveAxis(Transform& t, int axis, float to, float duration)
 {
-    return Start<float>(TweenKind::Position, t, [&t] { return t.LocalPosition().x; },
-                        [&t](const float& v) {
+    return Start<float>(TweenKind::Position, t, [&t, axis] { return t.LocalPosition()[axis]; },
+                        [&t, axis](const float& v) {
                             Vector3 p = t.LocalPosition();
-                            p.x = v;
+                            p[axis] = v;
                             t.SetLocalPosition(p);
                         },
                         to, duration, MixFloat);
 }
 
-TweenRef TweenLocalMoveY(Transform& t, float to, float duration)
-{
-    return Start<float>(TweenKind::Position, t, [&t] { return t.LocalPosition().y; },
-                        [&t](const float& v) {
-                            Vector3 p = t.LocalPosition();
-                            p.y = v;
-                            t.SetLocalPosition(p);
-                        },
-                        to, duration, MixFloat);
-}
+}  // namespace
+
+TweenRef TweenLocalMoveX(Transform& t, float to, float duration) { return LocalMoveAxis(t, 0, to, duration); }
+TweenRef TweenLocalMoveY(Transform& t, float to, float duration) { return LocalMoveAxis(t, 1, to, duration); }
 
 TweenRef TweenAnchorPos(RectTransform& t, const Vector2& to, float duration, bool snapping)
 {

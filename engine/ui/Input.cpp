@@ -174,10 +174,21 @@ void Input::Queue(InputEvent e)
     if (InputState* s = State()) s->queue.push_back(std::move(e));
 }
 
-void Input::QueueKey(KeyCode key, bool down)
+namespace {
+
+InputEvent Make(InputEvent::Kind kind, const Vector2& position = {0.0f, 0.0f})
 {
     InputEvent e;
-    e.kind = InputEvent::Kind::Key;
+    e.kind = kind;
+    e.position = position;
+    return e;
+}
+
+}  // namespace
+
+void Input::QueueKey(KeyCode key, bool down)
+{
+    InputEvent e = Make(InputEvent::Kind::Key);
     e.key = key;
     e.down = down;
     Queue(std::move(e));
@@ -185,44 +196,26 @@ void Input::QueueKey(KeyCode key, bool down)
 
 void Input::QueueMouseButton(int button, bool down, const Vector2& position)
 {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseButton;
+    InputEvent e = Make(InputEvent::Kind::MouseButton, position);
     e.button = button;
     e.down = down;
-    e.position = position;
     Queue(std::move(e));
 }
 
-void Input::QueueMouseMove(const Vector2& position)
-{
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseMove;
-    e.position = position;
-    Queue(std::move(e));
-}
-
-void Input::QueueScroll(const Vector2& delta)
-{
-    InputEvent e;
-    e.kind = InputEvent::Kind::Scroll;
-    e.position = delta;
-    Queue(std::move(e));
-}
+void Input::QueueMouseMove(const Vector2& position) { Queue(Make(InputEvent::Kind::MouseMove, position)); }
+void Input::QueueScroll(const Vector2& delta) { Queue(Make(InputEvent::Kind::Scroll, delta)); }
 
 void Input::QueueTouch(int fingerId, TouchPhase phase, const Vector2& position)
 {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Touch;
+    InputEvent e = Make(InputEvent::Kind::Touch, position);
     e.fingerId = fingerId;
     e.phase = phase;
-    e.position = position;
     Queue(std::move(e));
 }
 
 void Input::QueueText(std::string text)
 {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Text;
+    InputEvent e = Make(InputEvent::Kind::Text);
     e.text = std::move(text);
     Queue(std::move(e));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "ui/widgets/FrameWait.h"
 
 void ImageAnimationEx::SetSprite(int index)
 {
@@ -50,18 +51,11 @@ void ImageAnimationEx::Start()
 
 void ImageAnimationEx::WaitStep(float dt)
 {
-    if (WaitDelay <= 0.0f) return;
-    mDeltaWait += dt;
-    if (mDeltaWait > 1.0f / WaitDelay) {
-        mDeltaWait = 0.0f;
-        WaitDelayEx -= 1.0f;
-    }
-    if (WaitDelayEx <= 0.0f) {
-        IsWait = false;
-        mCurFrame = 0;
-        SetSprite(0);
-        Play();
-    }
+    if (!FrameWaitStep(dt, WaitDelay, mDeltaWait, WaitDelayEx)) return;
+    IsWait = false;
+    mCurFrame = 0;
+    SetSprite(0);
+    Play();
 }
 
 void ImageAnimationEx::Update()

@@ -1,6 +1,7 @@
 #include "ui/widgets/UIImageAnima.h"
 
 #include "engine/Time.h"
+#include "ui/widgets/FrameWait.h"
 
 void UIImageAnima::Load()
 {
@@ -38,13 +39,7 @@ void UIImageAnima::Update()
 {
     const float dt = engine::Time::DeltaTime();
     if (IsWaitTime) {
-        if (WaitDelay <= 0.0f) return;
-        mDeltaWait += dt;
-        if (mDeltaWait > 1.0f / WaitDelay) {
-            mDeltaWait = 0.0f;
-            WaitDelayEx -= 1.0f;
-        }
-        if (WaitDelayEx <= 0.0f) {
+        if (FrameWaitStep(dt, WaitDelay, mDeltaWait, WaitDelayEx)) {
             IsWaitTime = false;
             m_curIdex = 0;
         }

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/TestDriver.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -23,15 +24,15 @@ std::string PathOf(const GameObject& go)
 
 }  // namespace
 
-UiDriver::UiDriver(World& world, float frameDelta) : world_(world), frameDelta_(frameDelta)
+UiDriver::UiDriver(TestDriver& driver, float frameDelta) : driver_(driver), frameDelta_(frameDelta)
 {
-    world_.MakeCurrent();
+    driver_.GetWorld().MakeCurrent();
     EventSystem::current();
 }
 
 void UiDriver::Step(int frames)
 {
-    for (int i = 0; i < frames; ++i) world_.Step(frameDelta_);
+    for (int i = 0; i < frames; ++i) driver_.Step(frameDelta_);
 }
 
 void UiDriver::StepSeconds(float seconds)
@@ -44,7 +45,7 @@ GameObject* UiDriver::Find(std::string_view path) const
 {
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    for (Scene* scene : world_.Scenes()) {
+    for (Scene* scene : driver_.GetWorld().Scenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
             if (root->Name() == first) {
                 if (slash == std::string_view::npos) return root;
@@ -52,7 +53,7 @@ GameObject* UiDriver::Find(std::string_view path) const
             }
         }
     }
-    for (Scene* scene : world_.Scenes()) {
+    for (Scene* scene : driver_.GetWorld().Scenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
             if (Transform* t = root->GetTransform()->Find(path)) return t->GetGameObject();
         }
@@ -125,7 +126,7 @@ void UiDriver::PointerUp(const Vector2& p)
 
 void UiDriver::ClickAt(const Vector2& p)
 {
-    world_.MakeCurrent();
+    driver_.GetWorld().MakeCurrent();
     PointerDown(p);
     PointerUp(p);
     Step();
@@ -133,7 +134,7 @@ void UiDriver::ClickAt(const Vector2& p)
 
 bool UiDriver::Click(std::string_view path)
 {
-    world_.MakeCurrent();
+    driver_.GetWorld().MakeCurrent();
     Vector2 p;
     bool reaches = false;
     if (!Target(path, p, reaches)) return false;
@@ -144,7 +145,7 @@ bool UiDriver::Click(std::string_view path)
 
 void UiDriver::PressAt(const Vector2& p, float seconds)
 {
-    world_.MakeCurrent();
+    driver_.GetWorld().MakeCurrent();
     PointerDown(p);
     StepSeconds(seconds);
     PointerUp(p);
@@ -153,7 +154,7 @@ void UiDriver::PressAt(const Vector2& p, float seconds)
 
 bool UiDriver::Press(std::string_view path, float seconds)
 {
-    world_.MakeCurrent();
+    driver_.GetWorld().MakeCurrent();
     Vector2 p;
     bool reaches = false;
     if (!Target(path, p, reaches)) return false;
@@ -163,7 +164,7 @@ bool UiDriver::Press(std::string_view path, float seconds)
 
 void UiDriver::DragAt(const Vector2& from, const Vector2& to, int steps)
 {
-    world_.MakeCurrent();
+    driver_.GetWorld().MakeCurrent();
     steps = std::max(steps, 1);
     PointerDown(from);
     Step();
@@ -177,7 +178,7 @@ void UiDriver::DragAt(const Vector2& from, const Vector2& to, int steps)
 
 bool UiDriver::Drag(std::string_view path, const Vector2& delta, int steps)
 {
-    world_.MakeCurrent();
+    driver_.GetWorld().MakeCurrent();
     Vector2 p;
     bool reaches = false;
     if (!Target(path, p, reaches)) return false;
@@ -199,14 +200,14 @@ bool UiDriver::Type(std::string_view path, const std::string& text, bool submit)
 
 void UiDriver::KeyDown(KeyCode key)
 {
-    world_.MakeCurrent();
+    driver_.GetWorld().MakeCurrent();
     Input::QueueKey(key, true);
     Step();
 }
 
 void UiDriver::KeyUp(KeyCode key)
 {
-    world_.MakeCurrent();
+    driver_.GetWorld().MakeCurrent();
     Input::QueueKey(key, false);
     Step();
 }
@@ -219,21 +220,21 @@ void UiDriver::PressKey(KeyCode key)
 
 void UiDriver::TouchBegin(int finger, const Vector2& p)
 {
-    world_.MakeCurrent();
+    driver_.GetWorld().MakeCurrent();
     Input::QueueTouch(finger, TouchPhase::Began, p);
     Step();
 }
 
 void UiDriver::TouchMove(int finger, const Vector2& p)
 {
-    world_.MakeCurrent();
+    driver_.GetWorld().MakeCurrent();
     Input::QueueTouch(finger, TouchPhase::Moved, p);
     Step();
 }
 
 void UiDriver::TouchEnd(int finger, const Vector2& p)
 {
-    world_.MakeCurrent();
+    driver_.GetWorld().MakeCurrent();
     Input::QueueTouch(finger, TouchPhase::Ended, p);
     Step();
 }

@@ -9,7 +9,7 @@
 namespace engine {
 
 class GameObject;
-class World;
+class TestDriver;
 
 namespace testing {
 
@@ -18,7 +18,8 @@ namespace testing {
 // system, so whatever lies on top (a backdrop, a dialog) takes the pointer as it would on
 // a phone. Every action steps the frames it needs at the driver's frame delta.
 //
-//     engine::testing::UiDriver ui(world);
+//     engine::TestDriver driver;
+//     engine::testing::UiDriver ui(driver);
 //     EXPECT_TRUE(ui.Click("PanelContainer/UIConfirm/Anchor/btn_confirm")) << ui.LastError();
 //     ui.Type("PanelContainer/UISearch/input", "123456");
 //     ui.StepSeconds(0.5f);
@@ -27,7 +28,7 @@ namespace testing {
 // root "Canvas", or "PanelContainer/X" below any root.
 class UiDriver {
 public:
-    explicit UiDriver(World& world, float frameDelta = 1.0f / 60.0f);
+    explicit UiDriver(TestDriver& driver, float frameDelta = 1.0f / 60.0f);
 
     void Step(int frames = 1);
     void StepSeconds(float seconds);  // whole frames, at least one
@@ -73,7 +74,7 @@ private:
     // whether the pointer there would hit it.
     bool Target(std::string_view path, Vector2& position, bool& reaches);
 
-    World& world_;
+    TestDriver& driver_;
     float frameDelta_;
     Vector2 pointer_{0.0f, 0.0f};
     std::string error_;

@@ -140,11 +140,12 @@ TEST_F(EventSystemTest, DraggingAScrollViewCancelsTheClickOfAButtonInIt)
     std::vector<Vector2> changes;
     scroll->onValueChanged.AddListener([&](Vector2 v) { changes.push_back(v); });
 
+    // Five moves of 60: the drag starts past the threshold, at the first move, and counts from there.
     EXPECT_TRUE(ui.Drag("PanelContainer/view/content/row", {0, 300}));
     EXPECT_EQ(clicks, 0);
-    EXPECT_FLOAT_EQ(content->GetComponent<RectTransform>()->AnchoredPosition().y, 300.0f);
+    EXPECT_FLOAT_EQ(content->GetComponent<RectTransform>()->AnchoredPosition().y, 240.0f);
     EXPECT_FALSE(changes.empty());
-    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f - 300.0f / 1600.0f, 1e-4f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f - 240.0f / 1600.0f, 1e-4f);
 
     // Clamped: the content cannot leave the view.
     ui.Drag("PanelContainer/view", {0, -900});
@@ -232,7 +233,7 @@ TEST_F(EventSystemTest, KeysAxesAndTouches)
 TEST_F(EventSystemTest, CanvasScalesTheDesignResolutionToTheScreen)
 {
     Screen::SetResolution(2560, 1080);  // wider than the design: height matches
-    GameObject* corner = Panel("corner", container, {0, 0}, {100, 100});
+    GameObject* corner = Panel("corner", canvas, {0, 0}, {100, 100});
     auto* rt = corner->GetComponent<RectTransform>();
     rt->SetAnchors({1, 1}, {1, 1});
     rt->SetPivot({1, 1});

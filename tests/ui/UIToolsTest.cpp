@@ -185,7 +185,10 @@ TEST_F(UIToolsTest, Sizes)
     label->fontSize = 20;
     label->setText("abcdefghij");  // ten Latin characters of 10 units
     EXPECT_EQ(UITools::getLabelWidth(label), 100);
-    EXPECT_EQ(UITools::getLabeHeight(rt), 20 * 10);  // wrapped at the rect's width of 10
+    EXPECT_EQ(UITools::getLabeHeight(rt), 20);  // one line: the stretched rect is 2308 wide
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    UITools::setWidth(rt, 50);
+    EXPECT_EQ(UITools::getLabeHeight(rt), 40);  // wrapped at five characters a line
     EXPECT_EQ(UITools::getLabelWidth(nullptr), 0);
 }
 

@@ -288,11 +288,14 @@ TEST_F(WidgetComponentsTest, FrameAnimationWaitsThenRestarts)
     ui.StepSeconds(0.1f);  // past the last frame: stops and waits
     EXPECT_FALSE(anim->IsPlaying);
     EXPECT_TRUE(anim->IsWait);
-    ui.StepSeconds(0.8f);  // less than two ticks of 0.5 s
-    EXPECT_TRUE(anim->IsWait);
-    EXPECT_EQ(frameName(), "f2");
-    ui.StepSeconds(0.3f);
-    EXPECT_FALSE(anim->IsWait);
+    // Two ticks of 0.5 s, then frame 0 again, playing forward.
+    int frames = 0;
+    while (anim->IsWait && frames < 200) {
+        EXPECT_EQ(frameName(), "f2");
+        ui.Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames * ui.FrameDelta(), 1.0f, 0.05f);
     EXPECT_TRUE(anim->IsPlaying);
     EXPECT_EQ(anim->mCurFrame, 0);
     EXPECT_EQ(frameName(), "f0");

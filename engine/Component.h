@@ -93,7 +93,6 @@ public:
     virtual void OnTriggerStay(Collider* other) {}
     virtual void OnTriggerExit(Collider* other) {}
 
-protected:
     World& GetWorld() const;
 
 private:

@@ -38,6 +38,9 @@ std::int64_t HeadlessRunner::Run(double seconds, std::int64_t maxFrames)
         }
         world_.Step(delta);
         ++frames;
+        if (stopWhen_ && stopWhen_()) {
+            break;
+        }
         if (options_.paced) {
             next += std::chrono::duration_cast<clock::duration>(frameDuration);
             const auto now = clock::now();

@@ -17,6 +17,9 @@
 //         co_await operation;                           //   an AsyncOperation), by value or shared_ptr
 //     }
 //
+// Write tasks as functions or member functions (or lambdas without captures, taking what
+// they need as parameters): a capturing lambda dies before its coroutine resumes.
+//
 // Polled waits are checked once per frame, after Update, never in the frame they began.
 // An exception that leaves a task is logged and ends that task only; one thrown by a nested
 // task reaches the awaiting task first. A task stops (its frame is destroyed, running the

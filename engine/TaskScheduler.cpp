@@ -86,8 +86,11 @@ void TaskScheduler::Kill(TaskState& state)
         return;
     }
     if (state.running) {
-        // Stopped from inside its own step: its frame goes when the step suspends.
+        // Stopped from inside its own step: its frame goes when the step suspends. The
+        // owner may be gone by then, so the task leaves it now.
         state.stopRequested = true;
+        Detach(state);
+        state.owner = nullptr;
         return;
     }
     state.done = true;

@@ -13,6 +13,7 @@
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/platform/Application.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     engine::World world;
     world.MakeCurrent();
     engine::HeadlessRunner runner(world, options);
+    runner.SetStopCondition([] { return engine::Application::QuitRequested(); });
     const auto frames = runner.Run(seconds);
     engine::LogInfoF("carspot: ran {} frames", frames);
     return 0;

@@ -240,6 +240,11 @@ protected:
     Promise<detail::Unwrap<U>> ThenCore(std::function<U()> onResolve, std::function<U(std::exception_ptr)> onReject,
                                         std::string rejectName) const;
 
+    // Both handlers given; a void result makes the action form.
+    template <typename U>
+    auto ThenBoth(std::function<U()> onResolve, std::function<U(std::exception_ptr)> onReject,
+                  std::string rejectName) const;
+
     // V is the value type handed to onResolve (void: none).
     template <typename V, typename F, typename G>
     auto ThenImpl(F&& onResolve, G&& onReject) const;
@@ -395,26 +400,21 @@ auto IPromise::ThenImpl(F&& onResolve, G&& onReject) const
         }
     };
 
-    if constexpr (noResolve) {
-        // The action form without a resolve handler: both wrappers still exist.
-        std::function<Unit(std::exception_ptr)> j;
-        if constexpr (noReject) {
-            j = [](std::exception_ptr) { return Unit{}; };
-        } else {
-            j = AsUnit<std::exception_ptr>(std::forward<G>(onReject));
+    // The action forms always have both wrappers, given or not.
+    auto actionOnReject = [&] {
+        std::function<void(std::exception_ptr)> j = [](std::exception_ptr) {};
+        if constexpr (!noReject) {
+            j = std::forward<G>(onReject);
         }
-        return ThenCore<Unit>([] { return Unit{}; }, std::move(j), name);
+        return j;
+    };
+    if constexpr (noResolve) {
+        return ThenBoth<void>([] {}, actionOnReject(), name);
     } else {
         auto bound = bind(std::forward<F>(onResolve));
         using U = std::invoke_result_t<decltype(bound)&>;
         if constexpr (std::is_void_v<U>) {
-            std::function<Unit(std::exception_ptr)> j;
-            if constexpr (noReject) {
-                j = [](std::exception_ptr) { return Unit{}; };
-            } else {
-                j = AsUnit<std::exception_ptr>(std::forward<G>(onReject));
-            }
-            return ThenCore<Unit>(AsUnit<>(std::move(bound)), std::move(j), name);
+            return ThenBoth<void>(std::move(bound), actionOnReject(), name);
         } else {
             using Stored = std::remove_cvref_t<U>;
             std::function<Stored(std::exception_ptr)> j;
@@ -426,10 +426,22 @@ auto IPromise::ThenImpl(F&& onResolve, G&& onReject) const
     }
 }
 
+template <typename U>
+auto IPromise::ThenBoth(std::function<U()> onResolve, std::function<U(std::exception_ptr)> onReject,
+                        std::string rejectName) const
+{
+    if constexpr (std::is_void_v<U>) {
+        return ThenCore<Unit>(AsUnit<>(std::move(onResolve)), AsUnit<std::exception_ptr>(std::move(onReject)),
+                              std::move(rejectName));
+    } else {
+        return ThenCore<U>(std::move(onResolve), std::move(onReject), std::move(rejectName));
+    }
+}
+
 template <typename V, typename F>
 auto IPromise::FinallyImpl(F&& f) const
 {
-    const std::string name = detail::HandlerName(typeid(F));
+    std::string name = detail::HandlerName(typeid(F));
     auto shared = std::make_shared<std::remove_cvref_t<F>>(std::forward<F>(f));
     constexpr bool withValue = [] {
         if constexpr (std::is_void_v<V>) {
@@ -440,39 +452,24 @@ auto IPromise::FinallyImpl(F&& f) const
     }();
     if constexpr (withValue) {
         using U = std::remove_cvref_t<std::invoke_result_t<F&, const V&, std::exception_ptr>>;
-        const detail::PromiseState<V>* self = static_cast<const detail::PromiseState<V>*>(core_.get());
-        std::function<U()> r = [shared, self]() -> U { return (*shared)(self->Result(), std::exception_ptr{}); };
-        std::function<U(std::exception_ptr)> j = [shared](std::exception_ptr ex) -> U {
-            static const V none{};
-            return (*shared)(none, std::move(ex));
-        };
-        if constexpr (std::is_void_v<U>) {
-            return ThenCore<Unit>(AsUnit<>(std::move(r)), AsUnit<std::exception_ptr>(std::move(j)), name);
-        } else {
-            return ThenCore<U>(std::move(r), std::move(j), name);
-        }
+        const auto* self = static_cast<const detail::PromiseState<V>*>(core_.get());
+        return ThenBoth<U>([shared, self]() -> U { return (*shared)(self->Result(), std::exception_ptr{}); },
+                           [shared](std::exception_ptr ex) -> U {
+                               static const V none{};
+                               return (*shared)(none, std::move(ex));
+                           },
+                           std::move(name));
     } else if constexpr (std::is_invocable_v<F&, std::exception_ptr>) {
         using U = std::remove_cvref_t<std::invoke_result_t<F&, std::exception_ptr>>;
-        std::function<U()> r = [shared]() -> U { return (*shared)(std::exception_ptr{}); };
-        std::function<U(std::exception_ptr)> j = [shared](std::exception_ptr ex) -> U {
-            return (*shared)(std::move(ex));
-        };
-        if constexpr (std::is_void_v<U>) {
-            return ThenCore<Unit>(AsUnit<>(std::move(r)), AsUnit<std::exception_ptr>(std::move(j)), name);
-        } else {
-            return ThenCore<U>(std::move(r), std::move(j), name);
-        }
+        return ThenBoth<U>([shared]() -> U { return (*shared)(std::exception_ptr{}); },
+                           [shared](std::exception_ptr ex) -> U { return (*shared)(std::move(ex)); },
+                           std::move(name));
     } else {
         static_assert(std::is_invocable_v<F&>, "Finally takes a function of (value, exception), of the "
                                                "exception, or of nothing");
         using U = std::remove_cvref_t<std::invoke_result_t<F&>>;
-        std::function<U()> r = [shared]() -> U { return (*shared)(); };
-        std::function<U(std::exception_ptr)> j = [shared](std::exception_ptr) -> U { return (*shared)(); };
-        if constexpr (std::is_void_v<U>) {
-            return ThenCore<Unit>(AsUnit<>(std::move(r)), AsUnit<std::exception_ptr>(std::move(j)), name);
-        } else {
-            return ThenCore<U>(std::move(r), std::move(j), name);
-        }
+        return ThenBoth<U>([shared]() -> U { return (*shared)(); },
+                           [shared](std::exception_ptr) -> U { return (*shared)(); }, std::move(name));
     }
 }
 

@@ -140,12 +140,15 @@ TEST(HeadlessRunnerTest, RunsFramesAsFastAsPossibleUntilTheLimitOrAQuit)
     EXPECT_EQ(runner.Run(1.0), 60);
     EXPECT_EQ(updates, 60);
     EXPECT_EQ(runner.Run(-1.0, 5), 5);
+    engine::HeadlessRunner stopping(world, {.framesPerSecond = 30, .paced = false});
+    stopping.SetStopCondition([&] { return world.GetTime().frameCount >= 67; });
+    EXPECT_EQ(stopping.Run(-1.0), 2);
     world.PreUpdate().Add([&] {
         if (updates >= 70) {
             world.RequestQuit();
         }
     });
-    EXPECT_EQ(runner.Run(-1.0), 5);
+    EXPECT_EQ(runner.Run(-1.0), 3);
     EXPECT_EQ(world.GetTime().frameCount, 70);
 }
 

@@ -223,6 +223,22 @@ TEST_F(TaskTest, ATaskThatDeactivatesItsOwnObjectEndsAtItsNextSuspension)
     EXPECT_FALSE(co.IsRunning());
 }
 
+TEST_F(TaskTest, ATaskThatDestroysItsOwnObjectAtOnceEndsSafely)
+{
+    bool destroyed = false;
+    host->StartCoroutine([](GameObject* g, bool& d) -> Task {
+        FrameGuard guard(d);
+        co_await engine::WaitForNextFrame();
+        engine::DestroyImmediate(g);  // frees the component this task runs on
+        co_await engine::WaitForNextFrame();
+        ADD_FAILURE() << "resumed after its object was destroyed";
+    }(go, destroyed));
+    driver.Step();
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(driver.GetWorld().Tasks().RunningCount(), 0u);
+    driver.Step();
+}
+
 TEST_F(TaskTest, StartingOnAnInactiveObjectStartsNothing)
 {
     engine::ScopedLogCapture log;

@@ -8,6 +8,21 @@
 #include "engine/World.h"
 
 namespace engine {
+namespace {
+
+// Handles to a list's members: callbacks may change the list while it is walked.
+template <typename T>
+std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& list)
+{
+    std::vector<Ref<T>> refs;
+    refs.reserve(list.size());
+    for (const auto& item : list) {
+        refs.emplace_back(item.get());
+    }
+    return refs;
+}
+
+}  // namespace
 
 GameObject::GameObject(World& world, std::string name, ConstructKey) : world_(&world), name_(std::move(name))
 {
@@ -118,11 +133,7 @@ void GameObject::SetActive(bool active)
 void GameObject::PropagateActive(bool active)
 {
     activeInHierarchy_ = active;
-    std::vector<Ref<Component>> comps;
-    for (const auto& c : components_) {
-        comps.emplace_back(c.get());
-    }
-    for (const auto& ref : comps) {
+    for (const auto& ref : Snapshot(components_)) {
         // A callback may have changed this object's state again; that change wins.
         if (activeInHierarchy_ != active) {
             return;
@@ -135,11 +146,7 @@ void GameObject::PropagateActive(bool active)
             }
         }
     }
-    std::vector<Ref<GameObject>> kids;
-    for (const auto& child : children_) {
-        kids.emplace_back(child.get());
-    }
-    for (const auto& ref : kids) {
+    for (const auto& ref : Snapshot(children_)) {
         if (activeInHierarchy_ != active) {
             return;
         }
@@ -230,11 +237,7 @@ void GameObject::SetDestroyingTree()
 
 void GameObject::RunDestroyCallbacks()
 {
-    std::vector<Ref<Component>> comps;
-    for (const auto& c : components_) {
-        comps.emplace_back(c.get());
-    }
-    for (const auto& ref : comps) {
+    for (const auto& ref : Snapshot(components_)) {
         if (Component* c = ref.Get()) {
             world_->Tasks().StopAll(*c);
             world_->Tasks().CancelTimedCalls(c);
@@ -243,11 +246,7 @@ void GameObject::RunDestroyCallbacks()
             }
         }
     }
-    std::vector<Ref<GameObject>> kids;
-    for (const auto& child : children_) {
-        kids.emplace_back(child.get());
-    }
-    for (const auto& ref : kids) {
+    for (const auto& ref : Snapshot(children_)) {
         if (GameObject* child = ref.Get()) {
             child->RunDestroyCallbacks();
         }

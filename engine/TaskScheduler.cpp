@@ -258,10 +258,11 @@ void TaskScheduler::RunUpdatePhase()
                  timed_.end());
 }
 
-void TaskScheduler::RunEndOfFrame()
+void TaskScheduler::RunAll(std::vector<StatePtr>& list)
 {
-    std::vector<StatePtr> waiting = std::move(endOfFrame_);
-    endOfFrame_.clear();
+    // Those that wait again for the same point wait for its next turn.
+    std::vector<StatePtr> waiting = std::move(list);
+    list.clear();
     for (auto& s : waiting) {
         if (!s->done) {
             Run(s);
@@ -269,16 +270,9 @@ void TaskScheduler::RunEndOfFrame()
     }
 }
 
-void TaskScheduler::RunFixedStep()
-{
-    std::vector<StatePtr> waiting = std::move(fixedStep_);
-    fixedStep_.clear();
-    for (auto& s : waiting) {
-        if (!s->done) {
-            Run(s);
-        }
-    }
-}
+void TaskScheduler::RunEndOfFrame() { RunAll(endOfFrame_); }
+
+void TaskScheduler::RunFixedStep() { RunAll(fixedStep_); }
 
 std::uint64_t TaskScheduler::AddTimedCall(const Object* owner, const Component* component, std::function<void()> fn,
                                           double delaySeconds, double repeatSeconds)

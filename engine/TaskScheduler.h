@@ -59,6 +59,7 @@ private:
     };
 
     void Run(const StatePtr& state);
+    void RunAll(std::vector<StatePtr>& list);
     void Kill(detail::TaskState& state);
     void Detach(detail::TaskState& state);
     bool IsReady(detail::TaskState& state);

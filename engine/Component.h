@@ -88,6 +88,10 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Application events, sent to active and enabled components (World::SendApplicationPause...).
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationQuit() {}
     // Physics trigger callbacks, run after each fixed step by the physics layer.
     virtual void OnTriggerEnter(Collider* other) {}
     virtual void OnTriggerStay(Collider* other) {}

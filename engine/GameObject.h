@@ -9,6 +9,9 @@
 //     wheel->SetActive(false);                          // OnDisable; its tasks stop
 //
 // Hold objects you keep with engine::Ref<GameObject>: it reads as empty once destroyed.
+// To build a whole tree before any Awake runs (instantiating a template), create its root,
+// SetActive(false) at once, build and wire the tree, then SetActive(true): Awake and
+// OnEnable then run down the tree, object by object.
 // Lookups honour inheritance (dynamic_cast), so interfaces can be looked up too.
 
 #include <memory>

@@ -73,7 +73,7 @@ void World::Step(float unscaledDelta)
         time_.fixedTime += fixed;
         time_.inFixedStep = true;
         RunPendingStarts();
-        ForEachStarted([](Component& c) { c.FixedUpdate(); });
+        ForEachEnabled(true, [](Component& c) { c.FixedUpdate(); });
         physicsStep_.Invoke();
         tasks_->RunFixedStep();
         time_.inFixedStep = false;
@@ -88,13 +88,13 @@ void World::Step(float unscaledDelta)
 
     // 3. Update.
     RunPendingStarts();
-    ForEachStarted([](Component& c) { c.Update(); });
+    ForEachEnabled(true, [](Component& c) { c.Update(); });
 
     // 4. Tasks waiting on frames, seconds, conditions and instructions; timed calls.
     tasks_->RunUpdatePhase();
 
     // 5. LateUpdate.
-    ForEachStarted([](Component& c) { c.LateUpdate(); });
+    ForEachEnabled(true, [](Component& c) { c.LateUpdate(); });
 
     // 6. End of the frame.
     tasks_->RunEndOfFrame();
@@ -107,16 +107,31 @@ void World::Step(float unscaledDelta)
 }
 
 template <typename F>
-void World::ForEachStarted(F&& f)
+void World::ForEachEnabled(bool startedOnly, F&& f)
 {
     // Components added during the pass wait for the next one (they have not started yet).
     const std::size_t n = frameList_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = frameList_[i];
-        if (c && c->started_ && c->enabledCalled_ && !c->destroying_) {
+        if (c && c->enabledCalled_ && !c->destroying_ && (c->started_ || !startedOnly)) {
             Guarded([&] { f(*c); });
         }
     }
+}
+
+void World::SendApplicationPause(bool paused)
+{
+    ForEachEnabled(false, [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::SendApplicationFocus(bool focused)
+{
+    ForEachEnabled(false, [focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void World::SendApplicationQuit()
+{
+    ForEachEnabled(false, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void World::Register(Component& c)

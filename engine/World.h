@@ -88,6 +88,12 @@ public:
     Event<>& Input() { return input_; }
     Event<>& PreUpdate() { return preUpdate_; }
 
+    // The application was paused or resumed, lost or got focus, or is quitting: each
+    // active and enabled component hears of it, in the frame order.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
     // Asked by the application to stop; the headless runner ends its loop on it.
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -108,8 +114,9 @@ private:
     void Unregister(Component& c);
     void QueueStart(Component& c);
     void RunPendingStarts();
+    // Every component whose OnEnable ran (and, if startedOnly, whose Start ran).
     template <typename F>
-    void ForEachStarted(F&& f);
+    void ForEachEnabled(bool startedOnly, F&& f);
     void ProcessDestroys();
     void CompactFrameList();
     void DestroyAllScenes();

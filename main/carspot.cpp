@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     engine::HeadlessRunner runner(world, options);
     runner.SetStopCondition([] { return engine::Application::QuitRequested(); });
     const auto frames = runner.Run(seconds);
+    world.SendApplicationQuit();
     engine::LogInfoF("carspot: ran {} frames", frames);
     return 0;
 }

@@ -249,3 +249,46 @@ TEST_F(LifecycleTest, TransformSubtypeReplacesTheTransformKeepingItsPlace)
 }
 
 }  // namespace
+
+namespace {
+
+class AppListener : public enginetest::Recorder {
+public:
+    using Recorder::Recorder;
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnApplicationQuit() override { Note("Quit"); }
+};
+
+TEST_F(LifecycleTest, ApplicationEventsReachActiveEnabledComponents)
+{
+    GameObject::Create("On")->AddComponent<AppListener>(journal, "on");
+    GameObject* off = GameObject::Create("Off");
+    off->AddComponent<AppListener>(journal, "off");
+    off->SetActive(false);
+    GameObject::Create("Disabled")->AddComponent<AppListener>(journal, "dis")->SetEnabled(false);
+    journal->clear();
+    driver.GetWorld().SendApplicationPause(true);
+    driver.GetWorld().SendApplicationPause(false);
+    driver.GetWorld().SendApplicationQuit();
+    EXPECT_EQ(*journal, (Journal{"on:Pause", "on:Resume", "on:Quit"}));
+}
+
+TEST_F(LifecycleTest, ScenesUnloadTheirObjectsAndDontDestroyOnLoadSurvives)
+{
+    engine::World& world = driver.GetWorld();
+    engine::Scene& level = world.CreateScene("Level");
+    world.SetActiveScene(level);
+    GameObject* keep = GameObject::Create("Keep");
+    keep->AddComponent<Recorder>(journal, "keep");
+    GameObject::Create("Gone")->AddComponent<Recorder>(journal, "gone");
+    EXPECT_EQ(keep->GetScene(), &level);
+    world.DontDestroyOnLoad(*keep);
+    journal->clear();
+    world.UnloadScene(level);
+    EXPECT_EQ(*journal, (Journal{"gone:OnDisable", "gone:OnDestroy"}));
+    EXPECT_EQ(GameObject::Find("Keep"), keep);
+    EXPECT_EQ(&world.ActiveScene(), world.FindScene("Main"));
+    EXPECT_EQ(world.FindScene("Level"), nullptr);
+}
+
+}  // namespace

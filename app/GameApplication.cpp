@@ -2,16 +2,20 @@
 
 #include <cstdlib>
 
+#include "app/AdManager.h"
+#include "app/BrasselSDK.h"
 #include "app/CommonEnum.h"
 #include "app/GameDataManager.h"
+#include "app/NativeUtilsSDK.h"
 #include "app/PlayerPrefsManager.h"
+#include "app/TraceManager.h"
 #include "engine/Log.h"
 #include "engine/platform/Application.h"
 
 GameApplication* GameApplication::instance_ = nullptr;
 std::string GameApplication::ServerUrl;
 std::string GameApplication::httpServerUrl;
-std::function<std::string()> GameApplication::ChannelSource;
+std::function<std::string()> GameApplication::ChannelSource = [] { return NativeUtilsSDK::Api::GetChannel(); };
 
 namespace {
 
@@ -52,6 +56,12 @@ GameApplication::GameApplication(engine::RectTransform* PanelContainer, ServerHo
     //    queue, adverts, asset cache, panels (with the panel container), awards,
     //    configuration, traces.
     asyncScheduler = std::make_unique<AsyncScheduler>(this);
+    adManager = std::make_unique<AdManager>(this);
+    traceManager = std::make_unique<TraceManager>(this);
+    deferredSdkReport = [] { BrasselSDK::Api::doReport(); };
+    traceReport = [this](const std::string& eventName, const TraceProperties& properties) {
+        traceManager->ReportLog(eventName, properties);
+    };
     // 2. The server choice.
     CheckSeverId();
     // 3. The entity factory and the network manager with ServerUrl.

@@ -15,6 +15,9 @@ namespace engine {
 class RectTransform;
 }
 
+class AdManager;
+class TraceManager;
+
 // The application root: one per process, created by the launcher and never destroyed.
 // It owns every manager for the life of the process.
 class GameApplication {
@@ -55,6 +58,8 @@ public:
     //   updateManager, asyncScheduler, adManager, assetsManager, guiManager, gameData,
     //   ConfData, awardManager, orvanManager, traceManager.
     std::unique_ptr<AsyncScheduler> asyncScheduler;
+    std::unique_ptr<AdManager> adManager;
+    std::unique_ptr<TraceManager> traceManager;
 
     int retryTimes = 0;
     // Frames left before the publisher SDK's deferred report; -1 once it was made.

@@ -8,6 +8,7 @@ namespace {
 struct Installed {
     std::shared_ptr<NativeUtils> nativeUtils;
     std::shared_ptr<WXSDK> wxsdk;
+    std::shared_ptr<MainActivity> mainActivity;
 };
 
 Installed& Current()
@@ -18,9 +19,10 @@ Installed& Current()
 
 }  // namespace
 
-void HostApplication::Install(std::shared_ptr<NativeUtils> nativeUtils, std::shared_ptr<WXSDK> wxsdk)
+void HostApplication::Install(std::shared_ptr<NativeUtils> nativeUtils, std::shared_ptr<WXSDK> wxsdk,
+                              std::shared_ptr<MainActivity> mainActivity)
 {
-    Current() = Installed{std::move(nativeUtils), std::move(wxsdk)};
+    Current() = Installed{std::move(nativeUtils), std::move(wxsdk), std::move(mainActivity)};
 }
 
 void HostApplication::Uninstall() { Current() = Installed{}; }
@@ -39,6 +41,14 @@ std::shared_ptr<WXSDK> HostApplication::GetWXSDK()
         throw HostClassMissing("WXSDK");
     }
     return Current().wxsdk;
+}
+
+std::shared_ptr<MainActivity> HostApplication::GetMainActivity()
+{
+    if (!Current().mainActivity) {
+        throw HostClassMissing("MainActivity");
+    }
+    return Current().mainActivity;
 }
 
 }  // namespace engine::host

@@ -1,14 +1,14 @@
 #pragma once
 
 // The host application the game runs inside on a phone. On Android the game reaches it
-// through the host's classes NativeUtils (the publisher's SDK, the channel, WeChat sign-in,
-// app installs) and WXSDK (Google sign-in), and the host answers through the proxies the
+// through the host's classes NativeUtils (the publisher's SDK, the channel, WeChat sign-in),
+// WXSDK (Google sign-in) and MainActivity (installing a downloaded update), and the host answers through the proxies the
 // game hands it. Headless there is no host: a test or a tool installs one (ScriptedHost),
 // and while none is installed every look-up of a host class fails the way a missing Java
 // class does, with HostClassMissing.
 //
 //     auto host = std::make_shared<engine::host::ScriptedHost>();
-//     engine::host::HostApplication::Install(host, host);
+//     engine::host::HostApplication::Install(host, host, host);
 //     engine::host::HostApplication::GetNativeUtils()->visitorLogin();
 //
 // The host may call the proxies on any of its own threads.
@@ -53,7 +53,6 @@ public:
     virtual void reportTTAdShowEnd(const std::string& adType, const std::string& adPosType, const std::string& adPos,
                                    const std::string& result) = 0;
     virtual void reportTTEvent(const std::string& eventName, const std::string& json) = 0;
-    virtual void installApk(const std::string& path) = 0;
 
     // Instance calls. Each advert is answered once through the callback proxy with reqId.
     virtual void showRewardAd(const std::string& slot, int reqId) = 0;
@@ -68,6 +67,14 @@ public:
     virtual void googleAuth(std::shared_ptr<INativeUtilsListener> listener) = 0;
 };
 
+// The host class MainActivity.
+class MainActivity {
+public:
+    virtual ~MainActivity() = default;
+    // Installs the package at path (a static call).
+    virtual void installApk(const std::string& path) = 0;
+};
+
 // A host class that the running process does not have.
 class HostClassMissing : public std::runtime_error {
 public:
@@ -80,12 +87,14 @@ public:
 // Where the game finds the host's classes. Installed and read on the main thread.
 class HostApplication {
 public:
-    static void Install(std::shared_ptr<NativeUtils> nativeUtils, std::shared_ptr<WXSDK> wxsdk);
+    static void Install(std::shared_ptr<NativeUtils> nativeUtils, std::shared_ptr<WXSDK> wxsdk,
+                        std::shared_ptr<MainActivity> mainActivity = nullptr);
     static void Uninstall();
 
     // The installed class; throws HostClassMissing when there is none.
     static std::shared_ptr<NativeUtils> GetNativeUtils();
     static std::shared_ptr<WXSDK> GetWXSDK();
+    static std::shared_ptr<MainActivity> GetMainActivity();
 };
 
 }  // namespace engine::host

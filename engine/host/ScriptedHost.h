@@ -8,7 +8,7 @@
 //     auto host = std::make_shared<ScriptedHost>();
 //     host->SetChannel("google");
 //     host->SetAdvertAnswer(std::nullopt);        // hold adverts until answered
-//     HostApplication::Install(host, host);
+//     HostApplication::Install(host, host, host);
 //     ...                                          // the game asks for an advert
 //     host->AnswerAdvert(host->HeldAdverts().at(0), 0);
 //     host->WaitIdle();
@@ -31,7 +31,7 @@
 
 namespace engine::host {
 
-class ScriptedHost : public NativeUtils, public WXSDK {
+class ScriptedHost : public NativeUtils, public WXSDK, public MainActivity {
 public:
     ScriptedHost();
     ~ScriptedHost() override;
@@ -81,12 +81,13 @@ public:
     void reportTTAdShowEnd(const std::string& adType, const std::string& adPosType, const std::string& adPos,
                            const std::string& result) override;
     void reportTTEvent(const std::string& eventName, const std::string& json) override;
-    void installApk(const std::string& path) override;
     void showRewardAd(const std::string& slot, int reqId) override;
     void showInterstitialFullAd(int reqId) override;
     void wechatAuth(std::shared_ptr<INativeUtilsListener> listener) override;
     // WXSDK
     void googleAuth(std::shared_ptr<INativeUtilsListener> listener) override;
+    // MainActivity
+    void installApk(const std::string& path) override;
 
 private:
     void Record(const std::string& method, const std::vector<std::string>& args);

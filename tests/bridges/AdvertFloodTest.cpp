@@ -27,9 +27,9 @@ TEST_F(AdvertFloodTest, ManyAdvertsAnsweredFromTheHostThreadAtOnce)
     constexpr int kRounds = 20;
     constexpr int kPerRound = 100;
     host->SetAdvertAnswer(std::nullopt);
-    AdManager ads(game.get());
+    AdManager& ads = *game->adManager;
     int traced = 0;
-    TraceManager trace(game.get(), std::make_unique<CountingSender>(&traced));
+    game->traceManager->SetSender(std::make_unique<CountingSender>(&traced));
 
     std::vector<Orvan::Promise<AdVideoPlayResult>> promises;
     int finished = 0;

@@ -46,8 +46,7 @@ TEST_F(BrasselSDKTest, EventReportsWaitForTheFirstDeferredReportThenGoAtOnce)
 TEST_F(BrasselSDKTest, GlobalChannelsSendNoReportsButStillShowAdverts)
 {
     for (const char* channel : {"google", "appstoreGlobal"}) {
-        Restart(HostBridgeVariant::Android);
-        host->SetChannel(channel);
+        Restart(HostBridgeVariant::Android, channel);
         Api::doReport();
         Api::VisitorLogin();
         Api::ReportLog("e", nullptr);
@@ -65,7 +64,6 @@ TEST_F(BrasselSDKTest, GlobalChannelsSendNoReportsButStillShowAdverts)
 
 TEST_F(BrasselSDKTest, OtherChannelsReachTheHostWithTheDebugLines)
 {
-    host->SetChannel("taptap");
     engine::ScopedLogCapture log;
     Api::doReport();
     Api::VisitorLogin();
@@ -109,15 +107,15 @@ TEST_F(BrasselSDKTest, HostCallsReachTheirHandlerOnTheHostThread)
 {
     nlohmann::json received;
     std::thread::id ranOn;
-    Api::RegisterNativeCallHandler("TraceLog", [&](const nlohmann::json& data) {
+    Api::RegisterNativeCallHandler("Echo", [&](const nlohmann::json& data) {
         received = data;
         ranOn = std::this_thread::get_id();
     });
-    EXPECT_THROW(Api::RegisterNativeCallHandler("TraceLog", [](const nlohmann::json&) {}), std::logic_error);
+    EXPECT_THROW(Api::RegisterNativeCallHandler("Echo", [](const nlohmann::json&) {}), std::logic_error);
 
     Api::getClient();  // hands the host its callback proxy
     engine::ScopedLogCapture log;
-    host->HostCall("TraceLog", R"({"eventName":"x","properties":{"n":3}})");
+    host->HostCall("Echo", R"({"eventName":"x","properties":{"n":3}})");
     host->HostCall("Unknown", "[1]");
     host->Callback(-1, 0, "not json");
     host->Callback(-1, 0, R"({"data":{}})");
@@ -125,7 +123,7 @@ TEST_F(BrasselSDKTest, HostCallsReachTheirHandlerOnTheHostThread)
 
     EXPECT_EQ(received, nlohmann::json::parse(R"({"eventName":"x","properties":{"n":3}})"));
     EXPECT_EQ(ranOn, host->HostThreadId());
-    EXPECT_TRUE(log.Contains("HandleNativeCall TraceLog $True"));
+    EXPECT_TRUE(log.Contains("HandleNativeCall Echo $True"));
     EXPECT_TRUE(log.Contains("HandleNativeCall Unknown $False"));
     // Malformed calls: the exception, then the raw text.
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 4u);
@@ -142,7 +140,7 @@ TEST_F(BrasselSDKTest, AMissingHostClassLosesTheCallQuietly)
     EXPECT_FALSE(answered);
 
     // Once the host is there the client is made and works.
-    engine::host::HostApplication::Install(host, host);
+    engine::host::HostApplication::Install(host, host, host);
     Api::ShowRewardAd("revive", [&](int) { answered = true; });
     host->WaitIdle();
     EXPECT_TRUE(answered);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,13 @@ protected:
         Stop();
     }
 
-    void Start(HostBridgeVariant variant)
+    // The root asks for the channel when it is made, so the host knows it by then.
+    void Start(HostBridgeVariant variant, const std::string& channel = "taptap")
     {
         SetHostBridgeVariant(variant);
         host = std::make_shared<engine::host::ScriptedHost>();
-        engine::host::HostApplication::Install(host, host);
+        host->SetChannel(channel);
+        engine::host::HostApplication::Install(host, host, host);
         game = std::make_unique<GameApplication>();
     }
 
@@ -42,11 +45,11 @@ protected:
         host.reset();
     }
 
-    void Restart(HostBridgeVariant variant)
+    void Restart(HostBridgeVariant variant, const std::string& channel = "taptap")
     {
         host->WaitIdle();
         Stop();
-        Start(variant);
+        Start(variant, channel);
     }
 
     // Lets the host thread finish, then drains the main-thread queue as a frame does.

@@ -36,8 +36,7 @@ TEST_F(NativeUtilsSDKTest, ChannelIsAskedOnceAndAnEmptyOneIsUnknown)
         {"taptap", "taptap", false},
     };
     for (const auto& c : cases) {
-        Restart(HostBridgeVariant::Android);
-        host->SetChannel(c.hostChannel);
+        Restart(HostBridgeVariant::Android, c.hostChannel);
         EXPECT_EQ(Api::GetChannel(), c.channel);
         EXPECT_EQ(Api::IsGlobal(), c.global) << c.hostChannel;
         host->SetChannel("changed");
@@ -51,6 +50,7 @@ TEST_F(NativeUtilsSDKTest, ChannelIsAskedOnceAndAnEmptyOneIsUnknown)
 TEST_F(NativeUtilsSDKTest, AnUnreadableChannelIsLoggedAndUnknown)
 {
     engine::host::HostApplication::Uninstall();
+    Api::Reset();
     engine::ScopedLogCapture log;
     EXPECT_EQ(Api::GetChannel(), "unknown");
     EXPECT_TRUE(log.Contains("-------> Exception: host class NativeUtils not found"));

@@ -28,17 +28,12 @@ protected:
     void SetUp() override
     {
         BridgeTest::SetUp();
-        trace = std::make_unique<TraceManager>(game.get(), std::make_unique<RecordingSender>(&loggedIn, &sent));
-    }
-    void TearDown() override
-    {
-        host->WaitIdle();
-        trace.reset();
-        BridgeTest::TearDown();
+        trace = game->traceManager.get();
+        trace->SetSender(std::make_unique<RecordingSender>(&loggedIn, &sent));
     }
     bool loggedIn = false;
     std::vector<std::string> sent;
-    std::unique_ptr<TraceManager> trace;
+    TraceManager* trace = nullptr;
 };
 
 TEST_F(TraceManagerTest, ReportsBeforeLoginGoOutInOrderAheadOfTheFirstAfter)
@@ -114,8 +109,24 @@ TEST_F(TraceManagerTest, AHostTraceLogWithoutItsMembersSendsNothing)
 TEST_F(TraceManagerTest, OneTraceManagerOwnsTheHostCallAtATime)
 {
     EXPECT_THROW(TraceManager second(game.get()), std::logic_error);
-    trace.reset();
+    game->traceManager.reset();
     EXPECT_NO_THROW(TraceManager again(game.get()));
+}
+
+TEST_F(TraceManagerTest, TheRootsTraceEventsAndDeferredReportReachTheirServices)
+{
+    loggedIn = true;
+    game->ReportTrace("SetOperation", {{"operation", std::string("Right")}});
+    EXPECT_EQ(sent, std::vector<std::string>{"log SetOperation"});
+
+    BrasselSDK::Api::ReportLog("held", nullptr);
+    for (int step = 0; step < 600; ++step) {
+        game->Update();
+    }
+    EXPECT_TRUE(BrasselSDK::Api::IsCachingLog());
+    game->Update();  // the 601st step
+    EXPECT_FALSE(BrasselSDK::Api::IsCachingLog());
+    EXPECT_EQ(host->Calls().back(), "reportLog(held, {})");
 }
 
 }  // namespace

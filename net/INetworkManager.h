@@ -18,18 +18,13 @@
 
 #include "net/IEntity.h"
 #include "net/IMessage.h"
-#if __has_include("net/Promise.h")
 #include "net/Promise.h"
-#define ORVAN_HAS_PROMISE 1
-#endif
 
 namespace Orvan {
 
-#ifdef ORVAN_HAS_PROMISE
 // The promise a request stub returns.
 template <typename T>
 using ResponsePromise = Promise<std::shared_ptr<T>>;
-#endif
 
 class INetworkManager {
 public:
@@ -57,7 +52,6 @@ public:
     // The address under which `entity` is registered; throws when it is not registered.
     virtual std::string GetAddress(const IEntity& entity) const = 0;
 
-#ifdef ORVAN_HAS_PROMISE
     template <typename T>
     ResponsePromise<T> Request(const std::string& route, const IRequestMessage& payload)
     {
@@ -67,7 +61,6 @@ public:
                         [reject](std::exception_ptr error) { reject(error); });
         });
     }
-#endif
 };
 
 }  // namespace Orvan

@@ -366,13 +366,8 @@ def class_includes(c, by_name):
     return sorted(includes)
 
 
-STUBS = True
-
-
 def stub_declarations(c, by_name):
     out = []
-    if not STUBS:
-        return out
     for op in c.operations:
         req = by_name[op.request]
         if op.kind == "request":
@@ -396,7 +391,7 @@ def emit_class_header(c, by_name, root):
         includes.append("net/IMessage.h")
     if c.kind == "entity":
         includes.append("net/IEntity.h")
-    if c.operations and STUBS:
+    if c.operations:
         includes.append("net/INetworkManager.h")
     includes += [h for h in class_includes(c, by_name) if h != c.header]
     for h in includes:
@@ -432,7 +427,7 @@ def emit_class_header(c, by_name, root):
         out.append('    static const char* TypeName() { return "%s"; }\n' % c.name)
     if c.kind == "entity":
         out.append("    void DispatchNotify(const std::string& eventName, std::span<const uint8_t> payload) override;\n")
-    if c.operations and STUBS:
+    if c.operations:
         out.append("\n")
         out.extend(stub_declarations(c, by_name))
     if c.handwritten:
@@ -491,7 +486,7 @@ def emit_class_source(c, by_name):
             out.append("            message->Unmarshal(payload, 0, static_cast<int32_t>(payload.size()));\n")
             out.append("            On%sNotify.Invoke(message);\n        }\n        return;\n    }\n" % name)
         out.append("}\n\n")
-    for op in (c.operations if STUBS else []):
+    for op in c.operations:
         req = by_name[op.request]
         if op.kind == "request":
             ret = "Orvan::ResponsePromise<%s>" % op.response
@@ -872,8 +867,6 @@ def main(argv):
         if not args.out or not args.source_root:
             raise SchemaError("--out and --source-root are required to generate")
         check_handwritten(classes, args.source_root)
-        global STUBS
-        STUBS = os.path.exists(os.path.join(args.source_root, "net", "Promise.h"))
         for path, produce in files:
             write(os.path.join(args.out, path), produce())
     except (SchemaError, OSError) as e:

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Hex.h"
+#include "ProtocolValues.h"
 #include "data/entities/GDAward.h"
 #include "data/entities/GDEditorMapItem.h"
 #include "data/entities/GDVecter3.h"
@@ -70,21 +71,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-template <typename K, typename V>
-std::shared_ptr<Orvan::OrderedMap<K, V>> MapOf(std::initializer_list<std::pair<K, V>> entries)
-{
-    return std::make_shared<Orvan::OrderedMap<K, V>>(entries);
-}
-
-std::shared_ptr<GDVecter3> Vec(float x, float y, float z)
-{
-    auto v = std::make_shared<GDVecter3>();
-    v->X = x;
-    v->Y = y;
-    v->Z = z;
-    return v;
-}
 
 template <typename T>
 std::unique_ptr<Orvan::IMessage> With(std::function<void(T&)> fill)

@@ -16,12 +16,12 @@ public:
 
     engine::Coroutine Spawn(engine::Task task) { return StartCoroutine(std::move(task)); }
 
-    // Run by the application when it is paused (true) or resumed (false).
-    void OnApplicationPause(bool pause);
-    // Run by the application when it quits.
-    void OnApplicationQuit();
+    // Run by the engine when the application is paused (true) or resumed (false).
+    void OnApplicationPause(bool pause) override;
+    // Run by the engine when the application quits.
+    void OnApplicationQuit() override;
     // A change of focus does nothing.
-    void OnApplicationFocus(bool) {}
+    void OnApplicationFocus(bool) override {}
 
 protected:
     void Awake() override;

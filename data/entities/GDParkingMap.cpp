@@ -28,32 +28,24 @@ bool SamePose(const std::shared_ptr<GDVecter3>& a, const std::shared_ptr<GDVecte
 
 std::shared_ptr<MapEdit> GDParkingMap::Data() const { return MapEditDataProvider::GetInstance().GetDataById(MapTemplateId); }
 
-int32_t GDParkingMap::Level() const
+std::shared_ptr<MapEditGroup> GDParkingMap::Group(std::string_view rule) const
 {
-    const auto park = RuleSupport::RequireRow(Data(), "GDParkingMap.Level", "MapEdit", MapTemplateId);
-    return RuleSupport::RequireRow(park->GroupData(), "GDParkingMap.Level", "MapEditGroup", park->MapGroup)->Level;
+    const auto park = RuleSupport::RequireRow(Data(), rule, "MapEdit", MapTemplateId);
+    return RuleSupport::RequireRow(park->GroupData(), rule, "MapEditGroup", park->MapGroup);
 }
 
-int32_t GDParkingMap::HaveCarCount() const
-{
-    const auto park = RuleSupport::RequireRow(Data(), "GDParkingMap.HaveCarCount", "MapEdit", MapTemplateId);
-    return RuleSupport::RequireRow(park->GroupData(), "GDParkingMap.HaveCarCount", "MapEditGroup", park->MapGroup)
-        ->CarNum;
-}
+int32_t GDParkingMap::Level() const { return Group("GDParkingMap.Level")->Level; }
+
+int32_t GDParkingMap::HaveCarCount() const { return Group("GDParkingMap.HaveCarCount")->CarNum; }
 
 MoneyNumData GDParkingMap::costSearchPlayer() const
 {
-    const auto park = RuleSupport::RequireRow(Data(), "GDParkingMap.costSearchPlayer", "MapEdit", MapTemplateId);
-    const auto group =
-        RuleSupport::RequireRow(park->GroupData(), "GDParkingMap.costSearchPlayer", "MapEditGroup", park->MapGroup);
-    return MoneyNumData(GoldId, group->SearchCost);
+    return MoneyNumData(GoldId, Group("GDParkingMap.costSearchPlayer")->SearchCost);
 }
 
 MoneyNumData GDParkingMap::costUpLevel() const
 {
-    const auto park = RuleSupport::RequireRow(Data(), "GDParkingMap.costUpLevel", "MapEdit", MapTemplateId);
-    const auto group =
-        RuleSupport::RequireRow(park->GroupData(), "GDParkingMap.costUpLevel", "MapEditGroup", park->MapGroup);
+    const auto group = Group("GDParkingMap.costUpLevel");
     return MoneyNumData(group->UpgradeCostId, group->UpgradeCostCount);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include <glm/vec3.hpp>
 
@@ -14,6 +15,7 @@ class GameApplication;
 class GDCar;
 struct BuildingLevelUp;
 struct MapEdit;
+struct MapEditGroup;
 struct TransData;
 
 // The player's own park as the park screens ask about it: its level and costs, which
@@ -48,4 +50,9 @@ public:
     bool IsEdited() const;
     // Whether `car` at this pose differs from its validated one (true when it has none).
     bool CarPosRotIsChanged(const GDCar& car, const glm::vec3& psition, const glm::vec3& rotation) const;
+
+private:
+    // The park level row of the layout; throws naming `rule` when the layout or its level is
+    // missing.
+    std::shared_ptr<::MapEditGroup> Group(std::string_view rule) const;
 };

@@ -12,15 +12,7 @@ namespace {
 
 using rules_test::RecordingNetwork;
 using rules_test::Tables;
-
-std::shared_ptr<GDVecter3> Vec(float x, float y, float z)
-{
-    auto v = std::make_shared<GDVecter3>();
-    v->X = x;
-    v->Y = y;
-    v->Z = z;
-    return v;
-}
+using rules_test::Vec;
 
 class ParkEditorCopy : public testing::Test {
 protected:

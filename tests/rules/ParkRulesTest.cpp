@@ -19,15 +19,7 @@ namespace {
 
 using CommonEnum::BuildingType;
 using rules_test::Tables;
-
-std::shared_ptr<GDVecter3> Vec(float x, float y, float z)
-{
-    auto v = std::make_shared<GDVecter3>();
-    v->X = x;
-    v->Y = y;
-    v->Z = z;
-    return v;
-}
+using rules_test::Vec;
 
 std::shared_ptr<GDMapCar> Parked(const std::string& id, std::shared_ptr<GDVecter3> pos, std::shared_ptr<GDVecter3> rot)
 {

@@ -26,12 +26,22 @@
 #include "data/config/MapEditGroupDataProvider.h"
 #include "data/config/StringConfDataProvider.h"
 #include "data/config/TaskDataProvider.h"
+#include "data/entities/GDVecter3.h"
 #include "data/entities/IGUIManager.h"
 #include "data/entities/RuleSupport.h"
 #include "net/IEntity.h"
 #include "net/INetworkManager.h"
 
 namespace rules_test {
+
+inline std::shared_ptr<GDVecter3> Vec(float x, float y, float z)
+{
+    auto v = std::make_shared<GDVecter3>();
+    v->X = x;
+    v->Y = y;
+    v->Z = z;
+    return v;
+}
 
 template <typename Row>
 IdMap<Row> MapOf(const std::vector<std::shared_ptr<Row>>& rows)

@@ -6,6 +6,7 @@
 #include "app/AsyncScheduler.h"
 #include "app/BrasselSDK.h"
 #include "app/GameApplication.h"
+#include "app/PlayerTraceReportSender.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr const char* kHostTraceLog = "TraceLog";
 }  // namespace
 
 TraceManager::TraceManager(GameApplication* game, std::unique_ptr<ITraceReportSender> sender)
-    : game(game), sender_(std::move(sender))
+    : game(game), sender_(sender ? std::move(sender) : std::make_unique<PlayerTraceReportSender>(game))
 {
     BrasselSDK::Api::RegisterNativeCallHandler(kHostTraceLog, [this](const nlohmann::json& data) {
         // The host's thread: the work is for the main thread.

@@ -25,8 +25,8 @@ class TraceManager {
 public:
     using Properties = std::map<std::string, std::any>;
 
-    // Registers the handler of the host's "TraceLog" call. Without a sender every report
-    // waits, as before login.
+    // Registers the handler of the host's "TraceLog" call. Without a sender of its own it
+    // reports through the player entity of the root's session data.
     explicit TraceManager(GameApplication* game, std::unique_ptr<ITraceReportSender> sender = nullptr);
     ~TraceManager();
     TraceManager(const TraceManager&) = delete;

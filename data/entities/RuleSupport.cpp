@@ -8,6 +8,7 @@
 #include "data/config/TextFormat.h"
 #include "engine/Clock.h"
 #include "net/IEntity.h"
+#include "net/OrvanManager.h"
 
 namespace RuleSupport {
 
@@ -25,7 +26,18 @@ void SetEntityLookup(EntityLookup lookup) { Lookup() = std::move(lookup); }
 
 std::shared_ptr<Orvan::IEntity> FindEntityAt(const std::string& address)
 {
-    return Lookup() ? Lookup()(address) : nullptr;
+    if (Lookup()) {
+        return Lookup()(address);
+    }
+    if (const auto* manager = Orvan::OrvanManager::Instance()) {
+        try {
+            return manager->GetEntity<Orvan::IEntity>(address);
+        } catch (const std::out_of_range&) {
+            // An entity whose first update has not arrived yet.
+            return nullptr;
+        }
+    }
+    return nullptr;
 }
 
 void ThrowMissingRow(std::string_view rule, std::string_view table, int64_t id)

@@ -59,9 +59,8 @@ CommonEnum::RewardType RewardState(bool isGot, int64_t progress, int32_t target)
 // "Txt_UIAchievement_CompletedTime" ({0} year, {1} month, {2} day).
 std::string GetDateTimeStr(std::string_view timeStamp);
 
-// How the rules resolve an entity address: through the network manager's registry, which
-// the application installs here once it has a network manager (tests install their own).
-// Without one every address resolves to none.
+// How the rules resolve an entity address. Without an installed lookup they ask the network
+// manager's registry (none while there is no manager); tests install their own.
 using EntityLookup = std::function<std::shared_ptr<Orvan::IEntity>(const std::string&)>;
 void SetEntityLookup(EntityLookup lookup);
 

@@ -8,7 +8,11 @@
 #include "data/entities/GDChallenge.h"
 #include "data/entities/GDChallengeMap.h"
 #include "data/entities/GDChallengeRecord.h"
+#include "data/entities/EntityFactory.h"
 #include "data/entities/GDUserInfo.h"
+#include "engine/TestDriver.h"
+#include "net/OrvanDeltaWriter.h"
+#include "net/OrvanManager.h"
 #include "tests/rules/RulesTestSupport.h"
 
 namespace {
@@ -134,6 +138,24 @@ TEST_F(ChallengeRules, RecordedBuildingOfASlot)
     EXPECT_EQ(map.GetBuildInfo(BuildingType::Commom, 3), nullptr);
     EXPECT_EQ(map.GetBuildInfo(static_cast<BuildingType>(0), 1), nullptr);
     EXPECT_EQ(map.GetBuildInfo(static_cast<BuildingType>(4), 1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a lookup of their own the rules read the network manager's registry.
+TEST(ChallengeRulesRegistry, OwnerComesFromTheNetworkManager)
+{
+    engine::TestDriver driver;
+    Orvan::OrvanManager manager("ws://127.0.0.1:9/ws", std::make_unique<EntityFactory>());
+    GDChallenge challenge;
+    challenge.OwnerUserInfo = "GDUserInfo#u1@PlayerSpace#p1";
+    EXPECT_EQ(challenge.GetPlayerName(nullptr), "");  // not arrived yet
+    Orvan::DeltaWriter delta;
+    delta.String(1, "Tuvik");
+    manager.OnNotify(challenge.OwnerUserInfo + ".$update$", delta.Bytes());
+    EXPECT_EQ(challenge.GetPlayerName(nullptr), "Tuvik");
 }
 
 }  // namespace

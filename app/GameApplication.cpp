@@ -3,14 +3,24 @@
 #include <cstdlib>
 
 #include "app/AdManager.h"
+#include "app/AssetsManager.h"
 #include "app/BrasselSDK.h"
 #include "app/CommonEnum.h"
+#include "app/ConfManager.h"
+#include "app/EventManager.h"
+#include "app/GameData.h"
 #include "app/GameDataManager.h"
+#include "app/LoadingManager.h"
 #include "app/NativeUtilsSDK.h"
 #include "app/PlayerPrefsManager.h"
+#include "app/StringDefine.h"
 #include "app/TraceManager.h"
+#include "app/UpdateManager.h"
+#include "data/config/StaticConfig.h"
 #include "engine/Log.h"
+#include "engine/assets/Asset.h"
 #include "engine/platform/Application.h"
+#include "ui/screens/UILoadingController.h"
 
 GameApplication* GameApplication::instance_ = nullptr;
 std::string GameApplication::ServerUrl;
@@ -55,17 +65,39 @@ GameApplication::GameApplication(engine::RectTransform* PanelContainer, ServerHo
     // 1. The managers, each given the root, in this order: update check, main-thread
     //    queue, adverts, asset cache, panels (with the panel container), awards,
     //    configuration, traces.
+    //    The panel and award managers fill their seams when they are created.
+    updateManager = std::make_unique<UpdateManager>(this);
+    updateManager->Channel = [] { return Channel(); };
+    updateManager->SetDownloadingApk = [](bool on) {
+        if (UILoadingController::instance) {
+            UILoadingController::instance->downloadingApk = on;
+        }
+    };
+    updateManager->SetDownloadProgress = [](float progress) {
+        if (UILoadingController::instance) {
+            UILoadingController::instance->downloadProgress = progress;
+        }
+    };
     asyncScheduler = std::make_unique<AsyncScheduler>(this);
     adManager = std::make_unique<AdManager>(this);
+    assetsManager = std::make_unique<AssetsManager>(this);
+    ConfData = std::make_unique<ConfManager>(this, *assetsManager);
     traceManager = std::make_unique<TraceManager>(this);
     deferredSdkReport = [] { BrasselSDK::Api::doReport(); };
     traceReport = [this](const std::string& eventName, const TraceProperties& properties) {
         traceManager->ReportLog(eventName, properties);
     };
+    userPropertyReport = [this](const std::string& name, const std::string& value) {
+        traceManager->ReportUserSet({{name, value}});
+    };
+    startAds = [this] { adManager->Start(); };
+    visitorLogin = [] { BrasselSDK::Api::VisitorLogin(); };
     // 2. The server choice.
     CheckSeverId();
-    // 3. The entity factory and the network manager with ServerUrl.
+    // 3. The entity factory and the network manager with ServerUrl: created by the network
+    //    layer, which fills the session seams here and in gameData's link.
     // 4. The session data.
+    gameData = std::make_unique<GameData>(this);
     // 5. The display language from the system language.
     switch (engine::Application::GetSystemLanguage()) {
     case engine::SystemLanguage::Chinese:
@@ -151,4 +183,127 @@ void GameApplication::ReportTrace(const std::string& eventName, const TracePrope
     if (traceReport) {
         traceReport(eventName, properties);
     }
+}
+
+engine::Task GameApplication::Start()
+{
+    const std::string version = engine::Application::Version();
+    ReportTrace("GameLaunchBegin", {{"version", version}});
+    co_await assetsManager->Start();
+
+    if (startPanels) {
+        bool registered = true;
+        co_await startPanels(registered);
+        if (!registered) {
+            engine::LogError("start-up stopped: the panel templates could not be listed");
+            co_return;
+        }
+    } else {
+        // Without a panel manager nothing registers templates; the loading screen still
+        // needs its event.
+        LoadingManager::GetInstance().SendEvent(LoadingManager::UI_1, std::string(StringDefine::End));
+    }
+
+    ConfData->StartAtlas();
+    if (startAds) {
+        startAds();
+    }
+    if (visitorLogin) {
+        try {
+            visitorLogin();
+        } catch (...) {
+            // The publisher SDK's visitor login is optional for the game.
+        }
+    }
+    auto text = assetsManager->GetLoadedAsset<engine::TextAsset>(ConfAssetKey);
+    if (!text) {
+        engine::LogErrorF("start-up stopped: the configuration \"{}\" is not loaded", ConfAssetKey);
+        co_return;
+    }
+    try {
+        staticConfig_ = StaticConfig::FromString(text->Text());
+    } catch (const std::exception& e) {
+        engine::LogErrorF("start-up stopped: the configuration \"{}\" failed to load: {}", ConfAssetKey, e.what());
+        co_return;
+    }
+    ConfData->LoadConf(staticConfig_.get());
+    co_await updateManager->Start();
+
+    if (subscribeConnectError) {
+        subscribeConnectError([this] { onConnectError(); });
+    }
+    co_await gameData->ReqHttpServer();
+    if (startSession) {
+        co_await startSession();
+    }
+    co_await gameData->DoLogin();
+    SetGameaData();
+    LoadingManager::GetInstance().SendEvent(LoadingManager::GetGameDat_6, std::string(StringDefine::End));
+    started_ = true;
+    ReportDeviceInfo();
+}
+
+void GameApplication::onConnectError()
+{
+    engine::LogErrorF("Game onConnectError {}", retryTimes);
+    if (isPanelOpen && isPanelOpen("UIReconnect")) {
+        EventManager::GetInstance().SendEvent(IEventType::New_ConnectFail, {});
+        return;
+    }
+    if (pushPanel) {
+        pushPanel("UIReconnect");
+    }
+}
+
+engine::Task GameApplication::Reconnect()
+{
+    ++retryTimes;
+    co_await gameData->ReqHttpServer();
+    if (reconnectSession) {
+        co_await reconnectSession();
+    }
+    // While the start-up login still retries, this waits for it rather than running a
+    // second login beside it.
+    co_await gameData->DoLogin();
+    SetGameaData();
+}
+
+engine::Task GameApplication::ReDoLogin()
+{
+    co_await gameData->ReqHttpServer();
+    co_await gameData->DoLogin();
+    SetGameaData();
+}
+
+void GameApplication::SetGameaData() { PlayerPrefsManager::GetInstance().SyncLocalSave(*gameData->Root); }
+
+void GameApplication::ReportDeviceInfo()
+{
+    const engine::DeviceFacts& device = engine::Application::Device();
+    auto property = [this](const std::string& name, const std::string& value) {
+        if (userPropertyReport) {
+            userPropertyReport(name, value);
+        }
+    };
+    property("device_model", device.deviceModel);
+    property("Channel", Channel());
+    property("Version", engine::Application::Version());
+    const std::string& os = device.operatingSystem;
+    property("OperatingSystem", os.find("Android") != std::string::npos  ? std::string("Android")
+                                : os.find("iPhone") != std::string::npos ? std::string("iPhone")
+                                                                         : os);
+    ReportTrace("GameLaunch", {
+                                  {"sysDeviceModel", device.deviceModel},
+                                  {"sysDeviceName", device.deviceName},
+                                  {"sysGraphicsDeviceName", device.graphicsDeviceName},
+                                  {"sysGraphicsDeviceVendor", device.graphicsDeviceVendor},
+                                  {"sysGraphicsDeviceVersion", device.graphicsDeviceVersion},
+                                  {"sysOperatingSystem", device.operatingSystem},
+                                  {"sysProcessorType", device.processorType},
+                                  {"sysGraphicsMemorySize", device.graphicsMemorySize},
+                                  {"sysGraphicsShaderLevel", device.graphicsShaderLevel},
+                                  {"sysProcessorCount", device.processorCount},
+                                  {"sysProcessorFrequency", device.processorFrequency},
+                                  {"sysSystemMemorySize", device.systemMemorySize},
+                              });
 }

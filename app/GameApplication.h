@@ -8,6 +8,13 @@
 #include <string_view>
 
 #include "app/AsyncScheduler.h"
+#include "engine/Task.h"
+
+class AssetsManager;
+class ConfManager;
+class GameData;
+class StaticConfig;
+class UpdateManager;
 #include "net/Promise.h"
 
 class GDPlayer;
@@ -57,11 +64,24 @@ public:
     // take their places here as they are built:
     //   updateManager, asyncScheduler, adManager, assetsManager, guiManager, gameData,
     //   ConfData, awardManager, orvanManager, traceManager.
+    std::unique_ptr<UpdateManager> updateManager;
     std::unique_ptr<AsyncScheduler> asyncScheduler;
     std::unique_ptr<AdManager> adManager;
+    std::unique_ptr<AssetsManager> assetsManager;
+    std::unique_ptr<ConfManager> ConfData;
+    std::unique_ptr<GameData> gameData;
+
+    // The parsed configuration file, once the start-up routine has read it.
+    const StaticConfig* staticConfig() const { return staticConfig_.get(); }
+
+    // The asset that holds the configuration file.
+    static constexpr const char* ConfAssetKey = "Assets/ResourcesDynamic/Conf/data.json";
     std::unique_ptr<TraceManager> traceManager;
 
     int retryTimes = 0;
+    // Automatic reconnects before the player is asked: none, every lost connection opens
+    // the reconnect dialog.
+    static constexpr int maxRetryTimes = 0;
     // Frames left before the publisher SDK's deferred report; -1 once it was made.
     int delayLog = 600;
 
@@ -86,6 +106,37 @@ public:
 
     void ReportTrace(const std::string& eventName, const TraceProperties& properties);
 
+    // The start-up routine, run by the launcher: assets, panels, atlas and configuration,
+    // the update check, the cookie, the session, the login, the local save and the device
+    // report. Start-up that cannot go on logs why.
+    engine::Task Start();
+    // The network manager's error handler: opens the reconnect dialog, or tells the open
+    // one that its attempt failed.
+    void onConnectError();
+    // A new cookie, a new session, a login and the local save check again.
+    engine::Task Reconnect();
+    // After an account binding stored a new token: a new cookie and a login on the same session.
+    engine::Task ReDoLogin();
+    void SetGameaData();
+    void ReportDeviceInfo();
+
+    // Seams the panel manager, the network manager, the advert and publisher bridges and the
+    // trace manager fill once they are created; unset ones are skipped.
+    //   startPanels: the panel manager's start; sets its flag false when its template query
+    //                was rejected, which ends start-up.
+    std::function<engine::Task(bool& registered)> startPanels;
+    std::function<bool(const std::string& panelName)> isPanelOpen;
+    std::function<void(const std::string& panelName)> pushPanel;
+    std::function<void()> startAds;
+    std::function<void()> visitorLogin;
+    std::function<engine::Task()> startSession;
+    std::function<engine::Task()> reconnectSession;
+    std::function<void(std::function<void()>)> subscribeConnectError;
+    std::function<void(const std::string&, const std::string&)> userPropertyReport;
+
+    // How far the start-up routine got: true once it sent its last loading event.
+    bool Started() const { return started_; }
+
     // The logged-in player's entity; the session data fills this in.
     std::function<std::shared_ptr<GDPlayer>()> playerSource;
 
@@ -95,5 +146,7 @@ public:
 private:
     static GameApplication* instance_;
     ServerHosts hosts_;
+    std::unique_ptr<StaticConfig> staticConfig_;
+    bool started_ = false;
     engine::RectTransform* panelContainer_ = nullptr;
 };

@@ -1,0 +1,153 @@
+#include "app/GameData.h"
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+#include "app/EventManager.h"
+#include "app/GameApplication.h"
+#include "app/ClientTools.h"
+#include "engine/Log.h"
+#include "engine/http/HttpClient.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/StoredSettings.h"
+
+namespace {
+
+// Why an attempt failed, for the log: the message of the exception, never the token.
+std::string Reason(const std::exception_ptr& error)
+{
+    if (!error) {
+        return "no reason given";
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace
+
+GameData::GameData(GameApplication* game, SessionLink link)
+    : game(game), Root(std::make_unique<RootModel>(game)), link_(std::move(link))
+{
+}
+
+engine::Task GameData::ReqHttpServer()
+{
+    engine::HttpOptions options;
+    options.timeoutSeconds = CookieTimeoutMs / 1000.0;
+    auto request = engine::HttpClient::Instance().Get(GameApplication::httpServerUrl, options);
+    co_await request;
+    if (request->Succeeded()) {
+        cookie = request->GetResponseHeader("Set-Cookie").value_or("");
+        if (link_.setCookie) {
+            link_.setCookie(cookie);
+        }
+    } else {
+        EventManager::GetInstance().SendEvent(IEventType::New_ConnectFail, {});
+        engine::LogError("Error to connect Http Server");
+    }
+}
+
+engine::Task GameData::TryLogin(bool& succeeded)
+{
+    succeeded = false;
+    auto& settings = engine::StoredSettings::Default();
+    const std::string version = engine::Application::Version();
+    std::string token = settings.GetString(AccessTokenKey, "");
+    if (token.empty()) {
+        std::string account = settings.GetString(LocalAccountKey, "");
+        if (account.empty()) {
+            account = NewDeviceAccount();
+            settings.SetString(LocalAccountKey, account);
+        }
+        if (!link_.platformLogin) {
+            engine::LogError("login: no session to send the platform login on");
+            co_return;
+        }
+        auto answer = link_.platformLogin({"LOCAL", account, GameApplication::Channel(), version});
+        co_await answer;
+        // A rejected platform login leaves no token to log in with: the caller treats it as a
+        // rejected login and starts again.
+        if (!answer.IsResolved() || answer.Result().empty()) {
+            engine::LogWarningF("platform login failed: {}", Reason(answer.Exception()));
+            co_return;
+        }
+        token = answer.Result();
+        settings.SetString(AccessTokenKey, token);
+        settings.Save();
+    }
+    if (!link_.login) {
+        engine::LogError("login: no session to send the login on");
+        co_return;
+    }
+    auto answer = link_.login({token, GameApplication::Channel(), version});
+    co_await answer;
+    if (!answer.IsResolved()) {
+        engine::LogWarningF("login rejected: {}", Reason(answer.Exception()));
+        settings.SetString(AccessTokenKey, "");
+        co_return;
+    }
+    PlayerAddress = answer.Result();
+    UserInfoAddress = link_.userInfoAddress ? link_.userInfoAddress(PlayerAddress) : std::string();
+    succeeded = true;
+}
+
+engine::Task GameData::DoLogin()
+{
+    if (loginRunning_) {
+        // The login already running ends only once logged in; waiting for it gives the
+        // caller the same outcome without a second loop sending its own requests.
+        co_await engine::WaitUntil([this] { return !loginRunning_; });
+        co_return;
+    }
+    loginRunning_ = true;
+    // Cleared also when the task is stopped midway (its frame is destroyed).
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{loginRunning_};
+    for (;;) {
+        bool succeeded = false;
+        co_await TryLogin(succeeded);
+        if (succeeded) {
+            break;
+        }
+        engine::StoredSettings::Default().SetString(AccessTokenKey, "");
+        co_await engine::WaitForSecondsRealtime(RetryDelaySeconds);
+        co_await ReqHttpServer();
+    }
+}
+
+void GameData::SetToken(const std::string& token) { engine::StoredSettings::Default().SetString(AccessTokenKey, token); }
+
+void GameData::SaveData()
+{
+    Root->LoadTime = ClientTools::GetLocalTimeStamp();
+    PlayerPrefsManager::GetInstance().SaveData(*Root);
+}
+
+void GameData::ClearData() { PlayerPrefsManager::GetInstance().Clear(); }
+
+std::string GameData::NewDeviceAccount()
+{
+    std::random_device device;
+    std::array<uint8_t, 16> bytes{};
+    for (auto& b : bytes) {
+        b = static_cast<uint8_t>(device());
+    }
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(32);
+    for (uint8_t b : bytes) {
+        text.push_back(digits[b >> 4]);
+        text.push_back(digits[b & 0x0F]);
+    }
+    return text;
+}

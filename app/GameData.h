@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/PlayerPrefsManager.h"
+#include "app/RootModel.h"
+#include "engine/Task.h"
+#include "net/Promise.h"
+
+class GameApplication;
+
+// The client's session: it fetches the session cookie, logs the player in (with the
+// stored token, or with a device account made on first start) and owns the root model.
+//
+// What it needs of the network manager goes through SessionLink, so the session does not
+// depend on one transport: the cookie for the next connection, and the two requests of the
+// global entity (the platform login answers a token, the login the player's address).
+class GameData {
+public:
+    static constexpr const char* AccessTokenKey = PlayerPrefsManager::AccessTokenKey;
+    static constexpr const char* LocalAccountKey = PlayerPrefsManager::LocalAccountKey;
+
+    struct PlatformLoginRequest {
+        std::string platform;
+        std::string platformToken;
+        std::string channel;
+        std::string version;
+    };
+    struct LoginRequest {
+        std::string token;
+        std::string channel;
+        std::string version;
+    };
+    struct SessionLink {
+        std::function<void(const std::string&)> setCookie;
+        std::function<Orvan::Promise<std::string>(const PlatformLoginRequest&)> platformLogin;  // the token
+        std::function<Orvan::Promise<std::string>(const LoginRequest&)> login;                  // the player's address
+        std::function<std::string(const std::string& playerAddress)> userInfoAddress;
+    };
+
+    explicit GameData(GameApplication* game, SessionLink link = {});
+
+    GameApplication* game;
+    std::unique_ptr<RootModel> Root;
+    std::string cookie;
+    // The logged-in player's entity address and its account entity's; empty until the
+    // first login, replaced by every later one.
+    std::string PlayerAddress;
+    std::string UserInfoAddress;
+
+    bool IsLoggedIn() const { return !PlayerAddress.empty(); }
+    bool LoginRunning() const { return loginRunning_; }
+
+    SessionLink& Link() { return link_; }
+
+    // Fetches the session cookie; a failure is reported and leaves the cookies as they were.
+    engine::Task ReqHttpServer();
+    // Logs in; ends only when a login has succeeded. While one login runs, another call
+    // waits for that one instead of starting a second loop beside it.
+    engine::Task DoLogin();
+
+    void SetToken(const std::string& token);
+    void SaveData();
+    void ClearData();
+
+    // 32 lower-case hexadecimal digits from a random (version 4) GUID.
+    static std::string NewDeviceAccount();
+
+    static constexpr float RetryDelaySeconds = 0.1f;
+    static constexpr long CookieTimeoutMs = 3000;
+
+private:
+    // One attempt; true when it logged in.
+    engine::Task TryLogin(bool& succeeded);
+
+    SessionLink link_;
+    bool loginRunning_ = false;
+};

@@ -187,6 +187,7 @@ TEST_F(BrokenContentTest, StartUpThatCannotGoOnSaysWhy)
         auto& assets = engine::AssetSystem::Instance();
         assets.Reset();
         assets.SetContentRoot(content.Root());
+        game.reset();  // one root at a time: its managers register with the host bridges
         game = std::make_unique<GameApplication>();
         game->gameData = std::make_unique<GameData>(game.get(), session.Link());
         engine::ScopedLogCapture log;

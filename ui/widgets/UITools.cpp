@@ -177,8 +177,8 @@ void UITools::setTag(GameObject* go, const std::string& tag)
 
 GameObject* UITools::newobject(GameObject* original)
 {
-    if (!original || !WidgetServices::instantiate) return nullptr;
-    return WidgetServices::instantiate(*original);
+    if (!original) return nullptr;
+    return WidgetServices::Instantiate(*original);
 }
 
 GameObject* UITools::AddChild(GameObject* original, GameObject* parent)

@@ -11,7 +11,8 @@ class Image;
 // What the toolkit and the widgets ask of services that live elsewhere (sound, the sprite
 // atlas, the material cache, copying scene objects). Each is a settable function, so the
 // owning service installs itself when it starts and tests can watch the calls; unset, the
-// call does nothing (a copy gives none).
+// call does nothing, except a copy, which falls back to the content layer's copy of a live
+// object.
 struct WidgetServices {
     // MusicManager.PlayBtnMusic with a MusicName value.
     static std::function<void(int music)> playButtonSound;
@@ -24,4 +25,7 @@ struct WidgetServices {
     static std::function<engine::GameObject*(engine::GameObject& original)> instantiate;
 
     static void PlayButtonSound(int music);
+    // The installed copy, else the content layer's (with the widget types registered); a
+    // copy that fails (a component of no registered type) is logged and gives none.
+    static engine::GameObject* Instantiate(engine::GameObject& original);
 };

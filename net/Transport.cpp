@@ -262,7 +262,8 @@ void Transport::GiveUp()
     pendings.clear();
     const std::string text = "no transport";
     const std::vector<uint8_t> body(text.begin(), text.end());
-    for (auto& [id, callback] : pending) {
+    for (auto& entry : pending) {
+        auto& callback = entry.second;
         engine::Guarded([&] { callback(NetworkException::NoTransportCode, body); });
     }
     if (!OnError.Empty()) {

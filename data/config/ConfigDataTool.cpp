@@ -6,6 +6,7 @@
 
 #include "data/config/TextFormat.h"
 #include "data/config/TransData.h"
+#include "data/entities/GDVecter3.h"
 
 namespace {
 
@@ -201,3 +202,18 @@ std::vector<std::shared_ptr<TransData>> ConfigDataTool::GetTransDataList(const C
     }
     return list;
 }
+
+std::shared_ptr<GDVecter3> ConfigDataTool::GetGDVecter3(const glm::vec3& v) { return GetGDVecter3(v.x, v.y, v.z); }
+
+std::shared_ptr<GDVecter3> ConfigDataTool::GetGDVecter3(float x, float y, float z)
+{
+    auto record = std::make_shared<GDVecter3>();
+    record->X = x;
+    record->Y = y;
+    record->Z = z;
+    return record;
+}
+
+glm::vec3 ConfigDataTool::GetVecter3(const std::shared_ptr<GDVecter3>& v) { return v ? GetVecter3(*v) : glm::vec3(0.0f); }
+
+glm::vec3 ConfigDataTool::GetVecter3(const GDVecter3& v) { return {v.X, v.Y, v.Z}; }

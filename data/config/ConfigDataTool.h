@@ -13,6 +13,7 @@
 #include "data/config/ConfigMap.h"
 
 struct TransData;
+class GDVecter3;
 
 // Conversions of configuration texts, numbers and vectors. A separator is one character chosen
 // by the caller; an empty text stands for a missing one. Numbers are read and written
@@ -51,4 +52,11 @@ public:
     // car id that is not a decimal integer throws std::invalid_argument.
     static std::vector<std::shared_ptr<TransData>> GetTransDataList(const ConfigMap<std::string, std::string>& map,
                                                                    char sep1, char sep2);
+
+    // A new record of a position or a rotation, as requests carry it.
+    static std::shared_ptr<GDVecter3> GetGDVecter3(const glm::vec3& v);
+    static std::shared_ptr<GDVecter3> GetGDVecter3(float x, float y, float z);
+    // (X, Y, Z) of the record; a record the server left out gives (0, 0, 0).
+    static glm::vec3 GetVecter3(const std::shared_ptr<GDVecter3>& v);
+    static glm::vec3 GetVecter3(const GDVecter3& v);
 };

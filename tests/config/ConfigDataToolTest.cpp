@@ -9,6 +9,7 @@
 #include "data/config/IntStringData.h"
 #include "data/config/TextFormat.h"
 #include "data/config/TransData.h"
+#include "data/entities/GDVecter3.h"
 #include "engine/GameObject.h"
 #include "engine/TestDriver.h"
 #include "engine/Transform.h"
@@ -205,6 +206,32 @@ TEST(ConfigDataToolTest, TransDataFromASceneObjectTakesItsLocalPose)
     ExpectVec(t.pos, 1.5f, 0, -2, "pos");
     ExpectVec(t.rot, 0, 270, 0, "rot");
     ExpectVec(t.scale, 1, 1, 1, "scale");
+}
+
+TEST(ConfigDataToolTest, VectorRecordsBothWays)
+{
+    // A scene pose goes into a request record and comes back bit for bit, through the
+    // record's own encoding too.
+    const glm::vec3 poses[] = {{1.5f, -0.25f, 1e-7f}, {0, 270, 0}, {-123456.78f, 3.4e38f, -0.0f}};
+    for (const glm::vec3& v : poses) {
+        const auto record = ConfigDataTool::GetGDVecter3(v);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->X, v.x);
+        EXPECT_EQ(record->Y, v.y);
+        EXPECT_EQ(record->Z, v.z);
+        GDVecter3 decoded;
+        const auto bytes = record->Marshal();
+        decoded.UnmarshalRange(bytes);
+        ExpectVec(ConfigDataTool::GetVecter3(decoded), v.x, v.y, v.z, "decoded");
+        ExpectVec(ConfigDataTool::GetVecter3(record), v.x, v.y, v.z, "record");
+    }
+    // Each call makes a new record: a request keeps its own copy.
+    const auto a = ConfigDataTool::GetGDVecter3(1, 2, 3);
+    const auto b = ConfigDataTool::GetGDVecter3(1, 2, 3);
+    EXPECT_NE(a, b);
+    a->X = 9;
+    EXPECT_EQ(b->X, 1);
+    ExpectVec(ConfigDataTool::GetVecter3(std::shared_ptr<GDVecter3>()), 0, 0, 0, "absent record");
 }
 
 TEST(TextFormatTest, PlaceholdersAndBraces)

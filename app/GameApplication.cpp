@@ -18,6 +18,7 @@
 #include "app/UpdateManager.h"
 #include "data/config/StaticConfig.h"
 #include "engine/Log.h"
+#include "engine/host/HostApplication.h"
 #include "engine/assets/Asset.h"
 #include "engine/platform/Application.h"
 #include "ui/screens/UILoadingController.h"
@@ -77,6 +78,9 @@ GameApplication::GameApplication(engine::RectTransform* PanelContainer, ServerHo
         if (UILoadingController::instance) {
             UILoadingController::instance->downloadProgress = progress;
         }
+    };
+    updateManager->InstallApk = [](const std::string& path) {
+        engine::host::HostApplication::GetMainActivity()->installApk(path);
     };
     asyncScheduler = std::make_unique<AsyncScheduler>(this);
     adManager = std::make_unique<AdManager>(this);

@@ -7,6 +7,7 @@
 
 #include "app/NativeUtilsSDK.h"
 #include "app/NativeUtilsSDKClientIOS.h"
+#include "app/UpdateManager.h"
 #include "engine/ScopedLogCapture.h"
 #include "tests/bridges/BridgeFixture.h"
 
@@ -129,6 +130,14 @@ TEST_F(NativeUtilsSDKTest, DebugAndIOSClients)
     Settle();
     EXPECT_EQ(replies.size(), 2u);
     EXPECT_TRUE(host->Calls().empty());
+}
+
+TEST_F(NativeUtilsSDKTest, TheRootsUpdateCheckInstallsThroughTheHost)
+{
+    game->updateManager->InstallApk("files/update.apk");
+    EXPECT_EQ(host->Calls().back(), "installApk(files/update.apk)");
+    engine::host::HostApplication::Uninstall();
+    EXPECT_THROW(game->updateManager->InstallApk("files/update.apk"), engine::host::HostClassMissing);
 }
 
 }  // namespace

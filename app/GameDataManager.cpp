@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/EventManager.h"
+#include "data/entities/GDCar.h"
 
 GameDataManager& GameDataManager::GetInstance()
 {
@@ -22,6 +23,24 @@ void GameDataManager::addNameCard(const std::string& name, const std::string& ca
 bool GameDataManager::IsNameCardEd(const std::string& name, const std::string& card) const
 {
     return nameCardDic.contains(name + card);
+}
+
+void GameDataManager::SetEditCarPackingState(const std::shared_ptr<GDCar>& car, GameDataType kind)
+{
+    if (!car) {
+        return;
+    }
+    editCarPackingStateDic[car->Id] = kind;
+    EventManager::GetInstance().SendEvent(IEventType::EditCarPackingState, car->Id);
+}
+
+GameDataType GameDataManager::GetGameDataTypeByGDCar(const std::shared_ptr<GDCar>& car) const
+{
+    if (!car) {
+        return GameDataType::Unknow;
+    }
+    auto it = editCarPackingStateDic.find(car->Id);
+    return it == editCarPackingStateDic.end() ? GameDataType::Unknow : it->second;
 }
 
 void GameDataManager::ClearEditCarPackingState() { editCarPackingStateDic.clear(); }

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "app/GameApplication.h"
+#include "app/GameLauncher.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/app/TempDir.h"
+
+namespace {
+
+TEST(GameLauncher, PanelInsetOnlyOnScreensWiderThanTwoToOne)
+{
+    struct Case {
+        int width, height;
+        float inset;
+    } cases[] = {
+        {2208, 1242, 0.0f},  // the design resolution
+        {2000, 1000, 0.0f},  // exactly 2:1
+        {2001, 1000, 88.0f},
+        {2400, 1080, 88.0f},
+        {1080, 2400, 0.0f},
+    };
+    for (const auto& c : cases) {
+        auto [lowerLeft, upperRight] = GameLauncher::PanelContainerOffsets(c.width, c.height);
+        EXPECT_EQ(lowerLeft, engine::Vector2(c.inset, 0.0f)) << c.width << "x" << c.height;
+        EXPECT_EQ(upperRight, engine::Vector2(-c.inset, 0.0f)) << c.width << "x" << c.height;
+    }
+}
+
+TEST(GameLauncher, WakingBuildsTheRootAndStepsIt)
+{
+    TempDataFolder dir;
+    engine::World world;
+    world.MakeCurrent();
+    engine::Screen::SetResolution(2400, 1080);
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    engine::GameObject* container = engine::GameObject::Create("PanelContainer", canvas->GetTransform());
+    auto* rect = container->AddComponent<engine::RectTransform>();
+    engine::GameObject* loading = engine::GameObject::Create("Loading");
+    loading->SetActive(false);
+
+    engine::GameObject* launcherObject = engine::GameObject::Create("Launcher");
+    launcherObject->SetActive(false);  // fields are set before it wakes, as the scene does
+    auto* launcher = launcherObject->AddComponent<GameLauncher>();
+    launcher->MainCanvas = canvas;
+    launcher->LoadingTrans = loading;
+    launcherObject->SetActive(true);
+
+    ASSERT_NE(launcher->game, nullptr);
+    EXPECT_EQ(GameApplication::Instance(), launcher->game);
+    EXPECT_EQ(launcher->game->PanelContainer(), rect);
+    EXPECT_EQ(rect->OffsetMin(), engine::Vector2(88.0f, 0.0f));
+    EXPECT_EQ(rect->OffsetMax(), engine::Vector2(-88.0f, 0.0f));
+    EXPECT_TRUE(loading->ActiveSelf());
+    EXPECT_TRUE(engine::Application::KeepScreenOn());
+
+    int ran = 0;
+    launcher->game->asyncScheduler->QueueOnMainThread([&] { ++ran; });
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(launcher->game->delayLog, 599);
+    engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    engine::Application::Reset();
+}
+
+}  // namespace

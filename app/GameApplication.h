@@ -17,7 +17,9 @@ class StaticConfig;
 class UpdateManager;
 #include "net/Promise.h"
 
+class AwardManager;
 class GDPlayer;
+class GUIManager;
 namespace engine {
 class RectTransform;
 }
@@ -77,6 +79,10 @@ public:
     // The asset that holds the configuration file.
     static constexpr const char* ConfAssetKey = "Assets/ResourcesDynamic/Conf/data.json";
     std::unique_ptr<TraceManager> traceManager;
+    // The panel manager and the award display live in the ui layer above this one; they
+    // enter themselves here when they are made and leave when they go.
+    GUIManager* guiManager = nullptr;
+    AwardManager* awardManager = nullptr;
 
     int retryTimes = 0;
     // Automatic reconnects before the player is asked: none, every lost connection opens

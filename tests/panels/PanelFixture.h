@@ -1,0 +1,108 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/EventManager.h"
+#include "app/GameApplication.h"
+#include "engine/GameObject.h"
+#include "engine/TestDriver.h"
+#include "engine/assets/Template.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/testing/UiDriver.h"
+#include "ui/framework/AwardManager.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/framework/PanelComponentTypes.h"
+#include "ui/framework/UIName.h"
+
+// A screen whose kind is fixed by its type; it reports the name it was pushed under.
+template <bool Full, MaskType Mask>
+class TestPanel : public PanelController<std::string> {
+public:
+    bool FullScene() const override { return Full; }
+    MaskType ShowMask() const override { return Mask; }
+    std::string UIname() const override
+    {
+        const std::string& n = GetGameObject()->Name();  // "Panel<Name>"
+        return n.size() > 7 ? n.substr(6, n.size() - 7) : n;
+    }
+    void OnShow(GameApplication*, std::shared_ptr<std::string>) override { ++shown; }
+    void OnHide() override { ++hidden; }
+    int shown = 0;
+    int hidden = 0;
+};
+using FullPanel = TestPanel<true, MaskType::NoMask>;
+using PlainPanel = TestPanel<false, MaskType::NoMask>;
+using MaskPanel = TestPanel<false, MaskType::ShowMask>;
+using ClickMaskPanel = TestPanel<false, MaskType::ShowMaskAndClick>;
+using Mask170Panel = TestPanel<false, MaskType::ShowMask170>;
+
+// A world with the canvas, the panel container, the application root and a panel manager
+// holding every template of the content pack.
+class PanelFixture : public ::testing::Test {
+protected:
+    PanelFixture()
+    {
+        engine::Screen::SetResolution(2208, 1242);
+        RegisterPanelComponentTypes();
+        canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        auto* containerObject = engine::GameObject::Create("PanelContainer", canvas->GetTransform());
+        container = containerObject->AddComponent<engine::RectTransform>();
+        container->SetSizeDelta({2208, 1242});
+        driver.StepSeconds(1.0f);
+        game = std::make_unique<GameApplication>(container);
+        gui = std::make_unique<GUIManager>(game.get(), container);
+        for (const auto& name : UIName::All) {
+            if (auto t = LoadTemplate(std::string(name))) {
+                gui->RegisterTemplate(std::string(name), t);
+            }
+        }
+        opened = EventManager::GetInstance().AddChangeFunc([this](IEventType kind, const std::any& payload) {
+            if (kind == IEventType::PanelOpen) {
+                openEvents.push_back(std::any_cast<std::string>(payload));
+            }
+        });
+    }
+    ~PanelFixture() override
+    {
+        EventManager::GetInstance().RemoveChangeFunc(opened);
+        awards.reset();
+        gui.reset();
+    }
+
+    static std::shared_ptr<engine::Template> LoadTemplate(const std::string& name)
+    {
+        std::ifstream in("assets/Panels/" + name + ".json");
+        if (!in) {
+            return nullptr;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        return engine::Template::Read(name, text.str(), name);
+    }
+
+    int Depth(const std::string& name) const
+    {
+        return gui->GetPanel(name)->gameObject()->GetTransform()->GetSiblingIndex();
+    }
+    bool Active(IPanel* p) const { return p->gameObject()->ActiveSelf(); }
+
+    engine::TestDriver driver;
+    engine::testing::UiDriver ui{driver};
+    engine::GameObject* canvas = nullptr;
+    engine::RectTransform* container = nullptr;
+    std::unique_ptr<GameApplication> game;
+    std::unique_ptr<GUIManager> gui;
+    std::unique_ptr<AwardManager> awards;
+    std::vector<std::string> openEvents;
+    EventManager::Token opened{};
+};

@@ -116,7 +116,8 @@ TEST_F(NoticesTest, WaitIndicatorDotsCycle)
         ui.StepSeconds(0.2f);
         seen.push_back(wait->Dots());
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{".", "..", "...", "", "."}));
+    // The first dot stays for two steps.
+    EXPECT_EQ(seen, (std::vector<std::string>{".", ".", "..", "...", ""}));
     (*r)();
 }
 

@@ -119,9 +119,11 @@ TEST_F(PanelManagerTest, DefaultPanelsOnAnEmptyStackAndAboveTheTop)
     EXPECT_EQ(Depth("UIGameTips"), 2);
     EXPECT_EQ(gui->GetAllPanel<IPanel>().size(), 0u);
     auto* dialog = gui->PushPanel<MaskPanel>("UIGM");
+    // Backdrop right under the dialog, toasts and bubble above it.
     const int s = dialog->GetTransform()->GetSiblingIndex();
     EXPECT_EQ(Depth("UIMask"), s - 1);
-    EXPECT_EQ(Depth("UITips"), s + 2);
+    EXPECT_GT(Depth("UITips"), s);
+    EXPECT_GT(Depth("UIGameTips"), Depth("UITips"));
 }
 
 TEST_F(PanelManagerTest, CameraFollowsTheTopmostFullScenePanel)

@@ -46,6 +46,14 @@ GUIManager::GUIManager(GameApplication* game_, engine::RectTransform* container)
         WidgetServices::instantiate = [](engine::GameObject& original) { return engine::Instantiate(original); };
     }
     ClientTools::ShowTipsSink = [this](const std::string& key) { ShowTips(key, true); };
+    if (game) {
+        if (game->updateManager) {
+            WireUpdateManager(*game->updateManager);
+        }
+        if (!game->startPanels) {
+            game->startPanels = [this](bool& registered) { return Start(game->assetsManager.get(), &registered); };
+        }
+    }
 }
 
 GUIManager::~GUIManager()
@@ -73,7 +81,7 @@ void GUIManager::RegisterTemplate(const std::string& name, std::shared_ptr<engin
     }
 }
 
-engine::Task GUIManager::Start(AssetsManager* assetsManager)
+engine::Task GUIManager::Start(AssetsManager* assetsManager, bool* registered)
 {
     if (assetsManager) {
         auto list = assetsManager->ListAssetsByLabel(kPanelLabel, engine::AssetKind::Template);
@@ -87,6 +95,10 @@ engine::Task GUIManager::Start(AssetsManager* assetsManager)
             }
         } else {
             engine::LogError("panel templates could not be listed");
+            if (registered) {
+                *registered = false;
+            }
+            co_return;
         }
     }
     LoadingManager::GetInstance().SendEvent(LoadingManager::UI_1, std::string("End"));

@@ -49,8 +49,9 @@ public:
     std::vector<Orvan::IPromise> waitingPromises;
 
     // Registers the panel templates the asset cache holds, reports loading stage 1 and
-    // creates the default panels.
-    engine::Task Start(AssetsManager* assetsManager);
+    // creates the default panels. When the templates cannot be listed it sets *registered
+    // false and stops.
+    engine::Task Start(AssetsManager* assetsManager, bool* registered = nullptr);
     // Registers one template under a panel name (Start does this for the content pack).
     void RegisterTemplate(const std::string& name, std::shared_ptr<engine::Template> t);
     // The panel name of a template asset key, or empty when the key is no panel template.

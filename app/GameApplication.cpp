@@ -17,6 +17,10 @@
 #include "app/TraceManager.h"
 #include "app/UpdateManager.h"
 #include "data/config/StaticConfig.h"
+#include "data/entities/EntityFactory.h"
+#include "data/entities/GDGlobal.h"
+#include "data/entities/GDPlayer.h"
+#include "net/OrvanManager.h"
 #include "engine/Log.h"
 #include "engine/host/HostApplication.h"
 #include "engine/assets/Asset.h"
@@ -37,6 +41,45 @@ std::string EnvOr(const char* name, const std::string& fallback)
 {
     const char* v = std::getenv(name);
     return v && *v ? std::string(v) : fallback;
+}
+
+// A typed answer turned into the one text the login needs of it.
+template <typename R, typename F>
+Orvan::Promise<std::string> TextOf(const Orvan::ResponsePromise<R>& answer, F field)
+{
+    return Orvan::Promise<std::string>([&](Orvan::PromiseResolver<std::string> resolve, Orvan::PromiseRejector reject) {
+        answer.Then([resolve, field](const std::shared_ptr<R>& r) { resolve(r ? field(*r) : std::string()); },
+                    [reject](std::exception_ptr e) { reject(e); });
+    });
+}
+
+std::shared_ptr<GDGlobal> GlobalOf(Orvan::OrvanManager& manager)
+{
+    auto global = std::dynamic_pointer_cast<GDGlobal>(manager.GetGlobalEntity());
+    if (!global) {
+        throw std::runtime_error("the global entity is not registered");
+    }
+    return global;
+}
+
+// The login's requests go through the global entity of the network manager.
+GameData::SessionLink SessionOf(Orvan::OrvanManager& manager)
+{
+    GameData::SessionLink link;
+    link.setCookie = [&manager](const std::string& cookie) { manager.cookie = cookie; };
+    link.platformLogin = [&manager](const GameData::PlatformLoginRequest& r) {
+        return TextOf(GlobalOf(manager)->RequestPlatformLogin(r.platform, r.platformToken, r.channel, r.version),
+                      [](const RespPlatformLogin& a) { return a.Token; });
+    };
+    link.login = [&manager](const GameData::LoginRequest& r) {
+        return TextOf(GlobalOf(manager)->RequestLogin(r.token, r.channel, r.version),
+                      [](const RespLogin& a) { return a.PlayerAddress; });
+    };
+    link.userInfoAddress = [&manager](const std::string& playerAddress) {
+        auto player = manager.GetEntity<GDPlayer>(playerAddress);
+        return player ? player->UserInfo : std::string();
+    };
+    return link;
 }
 
 }  // namespace
@@ -98,10 +141,19 @@ GameApplication::GameApplication(engine::RectTransform* PanelContainer, ServerHo
     visitorLogin = [] { BrasselSDK::Api::VisitorLogin(); };
     // 2. The server choice.
     CheckSeverId();
-    // 3. The entity factory and the network manager with ServerUrl: created by the network
-    //    layer, which fills the session seams here and in gameData's link.
+    // 3. The entity factory and the network manager with ServerUrl.
+    orvanManager = std::make_unique<Orvan::OrvanManager>(ServerUrl, std::make_unique<EntityFactory>());
+    startSession = [this] { return orvanManager->Start(); };
+    reconnectSession = [this] { return orvanManager->Reconnect(); };
+    subscribeConnectError = [this](std::function<void()> handler) { orvanManager->OnError.Add(std::move(handler)); };
     // 4. The session data.
-    gameData = std::make_unique<GameData>(this);
+    gameData = std::make_unique<GameData>(this, SessionOf(*orvanManager));
+    playerSource = [this]() -> std::shared_ptr<GDPlayer> {
+        if (!gameData->IsLoggedIn()) {
+            return nullptr;
+        }
+        return orvanManager->GetEntity<GDPlayer>(gameData->PlayerAddress);
+    };
     // 5. The display language from the system language.
     switch (engine::Application::GetSystemLanguage()) {
     case engine::SystemLanguage::Chinese:

@@ -26,6 +26,9 @@ class RectTransform;
 
 class AdManager;
 class TraceManager;
+namespace Orvan {
+class OrvanManager;
+}
 
 // The application root: one per process, created by the launcher and never destroyed.
 // It owns every manager for the life of the process.
@@ -83,6 +86,7 @@ public:
     // enter themselves here when they are made and leave when they go.
     GUIManager* guiManager = nullptr;
     AwardManager* awardManager = nullptr;
+    std::unique_ptr<Orvan::OrvanManager> orvanManager;
 
     int retryTimes = 0;
     // Automatic reconnects before the player is asked: none, every lost connection opens

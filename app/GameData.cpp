@@ -29,6 +29,17 @@ std::string Reason(const std::exception_ptr& error)
     }
 }
 
+// The request's promise; a link that throws while sending counts as a rejection.
+template <typename F, typename A>
+Orvan::Promise<std::string> Send(const F& send, const A& request)
+{
+    try {
+        return send(request);
+    } catch (...) {
+        return Orvan::Promise<std::string>::Reject(std::current_exception());
+    }
+}
+
 }  // namespace
 
 GameData::GameData(GameApplication* game, SessionLink link)
@@ -69,7 +80,7 @@ engine::Task GameData::TryLogin(bool& succeeded)
             engine::LogError("login: no session to send the platform login on");
             co_return;
         }
-        auto answer = link_.platformLogin({"LOCAL", account, GameApplication::Channel(), version});
+        auto answer = Send(link_.platformLogin, PlatformLoginRequest{"LOCAL", account, GameApplication::Channel(), version});
         co_await answer;
         // A rejected platform login leaves no token to log in with: the caller treats it as a
         // rejected login and starts again.
@@ -85,7 +96,7 @@ engine::Task GameData::TryLogin(bool& succeeded)
         engine::LogError("login: no session to send the login on");
         co_return;
     }
-    auto answer = link_.login({token, GameApplication::Channel(), version});
+    auto answer = Send(link_.login, LoginRequest{token, GameApplication::Channel(), version});
     co_await answer;
     if (!answer.IsResolved()) {
         engine::LogWarningF("login rejected: {}", Reason(answer.Exception()));

@@ -51,16 +51,18 @@ M Decode(const SentReport& r)
 
 class PlayerTraceTest : public BridgeTest {
 protected:
-    RecordingManager manager;
+    // Made after the root, whose own network manager would otherwise be the one sent through.
+    std::unique_ptr<RecordingManager> recording;
     std::shared_ptr<GDPlayer> player;
     void LogIn()
     {
         player = std::make_shared<GDPlayer>();
-        manager.player = player.get();
+        recording->player = player.get();
     }
     void SetUp() override
     {
         BridgeTest::SetUp();
+        recording = std::make_unique<RecordingManager>();
         game->playerSource = [this] { return player; };
     }
 };
@@ -72,25 +74,25 @@ TEST_F(PlayerTraceTest, HeldReportsReachTheServerInOrderThroughThePlayer)
     trace.ReportUserSet({{"Channel", std::string("taptap")}});
     trace.ReportLog("PanelOpen", {{"panelName", std::string("IUILoading")}});
     trace.ReportLog("Shift", {{"dang", std::string("D")}, {"mapId", int32_t{7}}, {"t", 0.5f}, {"flag", true}});
-    EXPECT_TRUE(manager.reports.empty());
+    EXPECT_TRUE(recording->reports.empty());
 
     LogIn();
     trace.ReportLog("GameLaunch", {});
-    ASSERT_EQ(manager.reports.size(), 5u);
+    ASSERT_EQ(recording->reports.size(), 5u);
     const char* routes[] = {".TraceLog", ".TraceLog", ".TraceLog", ".TraceUserSet", ".TraceLog"};
     const char* names[] = {"GameLaunchBegin", "PanelOpen", "Shift", nullptr, "GameLaunch"};
     for (size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(manager.reports[i].route, std::string("GDPlayer#p1@GameSpace#1") + routes[i]);
+        EXPECT_EQ(recording->reports[i].route, std::string("GDPlayer#p1@GameSpace#1") + routes[i]);
         if (names[i]) {
-            EXPECT_EQ(Decode<ReportTraceLog>(manager.reports[i]).EventName, names[i]);
+            EXPECT_EQ(Decode<ReportTraceLog>(recording->reports[i]).EventName, names[i]);
         }
     }
-    auto shift = Decode<ReportTraceLog>(manager.reports[2]);
+    auto shift = Decode<ReportTraceLog>(recording->reports[2]);
     ASSERT_TRUE(shift.IntProps && shift.FloatProps && shift.StringProps);
     EXPECT_EQ(*shift.IntProps, (Orvan::OrderedMap<std::string, int32_t>{{"mapId", 7}}));
     EXPECT_EQ(*shift.FloatProps, (Orvan::OrderedMap<std::string, float>{{"t", 0.5f}}));
     EXPECT_EQ(*shift.StringProps, (Orvan::OrderedMap<std::string, std::string>{{"dang", "D"}}));
-    auto user = Decode<ReportTraceUserSet>(manager.reports[3]);
+    auto user = Decode<ReportTraceUserSet>(recording->reports[3]);
     ASSERT_TRUE(user.StringProps);
     EXPECT_EQ(*user.StringProps, (Orvan::OrderedMap<std::string, std::string>{{"Channel", "taptap"}}));
 }

@@ -1,19 +1,41 @@
-// The game's headless entry point. For now it runs the frame loop on an empty scene.
+// The game, headless: the launcher in a scene with the content pack, against the server
+// emulator started in-process on a loopback port, or against a given server.
 //
-//     carspot [--seconds=N] [--fps=N] [--fast]
+//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay]
 //
-// --seconds  how long to run (frame time; default 5, negative: until asked to quit)
-// --fps      frames per second (default 60)
-// --fast     as fast as possible instead of paced to real time
+// --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws);
+//             default: the embedded emulator
+// --data-dir  the data folder with the stored settings (default: carspot-data beside the program)
+// --content   the content pack (default: assets)
+// --seconds   the longest run, in frame time (default 10; negative: until asked to quit)
+// --fps       frames per second (default 60)
+// --fast      as fast as possible instead of paced to real time
+// --stay      keep running after the login instead of ending there
+//
+// Exits 0 once logged in (or at the end of --seconds with --stay), 1 when the time ran out
+// before the login, 2 on a bad argument.
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/GameApplication.h"
+#include "app/GameData.h"
+#include "app/LoadingManager.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/net/WebSocketUrl.h"
 #include "engine/platform/Application.h"
+#include "tools/emulator/GameServerEmulator.h"
+#include "tools/emulator/game/GameLogic.h"
+#include "ui/screens/UILoadingController.h"
 
 namespace {
 
@@ -25,11 +47,46 @@ bool ParseNumber(std::string_view text, double& out)
     return !s.empty() && end == s.c_str() + s.size();
 }
 
+bool Take(std::string_view arg, std::string_view name, std::string& out)
+{
+    if (arg.rfind(name, 0) != 0) {
+        return false;
+    }
+    out = std::string(arg.substr(name.size()));
+    return true;
+}
+
+// The launcher: creates the root, runs the start-up routine and steps the root every frame.
+class Launcher : public engine::Component {
+public:
+    GameApplication::ServerHosts hosts;
+    std::unique_ptr<GameApplication> game;
+    std::unique_ptr<UILoadingController> loading;
+
+    void Start() override
+    {
+        game = std::make_unique<GameApplication>(nullptr, hosts);
+        loading = std::make_unique<UILoadingController>();
+        game->pushPanel = [](const std::string& name) { engine::LogInfoF("panel opened: {}", name); };
+        StartCoroutine(game->Start());
+    }
+    void Update() override
+    {
+        if (game) {
+            game->Update();
+        }
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    double seconds = 5.0;
+    double seconds = 10.0;
+    bool stay = false;
+    std::string server;
+    std::string dataDir;
+    std::string content = "assets";
     engine::RunnerOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -40,18 +97,93 @@ int main(int argc, char** argv)
             options.framesPerSecond = static_cast<int>(value);
         } else if (arg == "--fast") {
             options.paced = false;
+        } else if (arg == "--stay") {
+            stay = true;
+        } else if (Take(arg, "--server=", server) || Take(arg, "--data-dir=", dataDir) || Take(arg, "--content=", content)) {
         } else {
             engine::LogErrorF("unknown or malformed argument: {}", arg);
-            engine::LogError("usage: carspot [--seconds=N] [--fps=N] [--fast]");
+            engine::LogError("usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] "
+                             "[--fast] [--stay]");
             return 2;
         }
     }
+
+    const std::filesystem::path folder =
+        dataDir.empty() ? std::filesystem::absolute(argv[0]).parent_path() / "carspot-data" : std::filesystem::path(dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    engine::Application::SetDataFolder(folder);
+
+    GameApplication::ServerHosts hosts;
+    std::unique_ptr<emulator::GameServerEmulator> embedded;
+    std::unique_ptr<emulator::GameLogic> logic;
+    if (server.empty()) {
+        emulator::GameLogicOptions logicOptions;
+        try {
+            logicOptions.rules = emulator::GameRules::FromConfigFile(std::filesystem::path(content) / "Conf" / "data.json");
+        } catch (const std::exception& e) {
+            engine::LogErrorF("carspot: {}", e.what());
+            return 1;
+        }
+        embedded = std::make_unique<emulator::GameServerEmulator>();
+        logic = std::make_unique<emulator::GameLogic>(*embedded, logicOptions);
+        embedded->Start();
+        // The embedded server speaks plain WebSocket on loopback, as the development server does.
+        hosts.devHost = "127.0.0.1:" + std::to_string(embedded->Port());
+        engine::Application::SetDebugBuild(true);
+        // Offline: the update check has no version server to ask.
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        engine::LogInfoF("carspot: server emulator on {}", embedded->WebSocketUrl());
+    } else {
+        engine::WebSocketUrl url;
+        try {
+            url = engine::WebSocketUrl::Parse(server);
+        } catch (const std::exception& e) {
+            engine::LogErrorF("carspot: not a WebSocket address: {} ({})", server, e.what());
+            return 2;
+        }
+        const std::string hostPort = url.HostHeader();
+        engine::Application::SetDebugBuild(!url.secure);
+        (url.secure ? hosts.mainHost : hosts.devHost) = hostPort;
+        if (url.secure) {
+            hosts.globalHost = hostPort;
+        }
+        engine::LogInfoF("carspot: server {}", server);
+    }
+
+    bool loggedIn = false;
+    {
     engine::World world;
     world.MakeCurrent();
+    engine::AssetSystem::Instance().SetContentRoot(content);
+    const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {
+        const auto* text = std::any_cast<std::string>(&payload);
+        engine::LogInfoF("loading: kind {} {}", kind, text ? *text : std::string());
+    });
+    auto* launcher = engine::GameObject::Create("Launcher")->AddComponent<Launcher>();
+    launcher->hosts = hosts;
+
     engine::HeadlessRunner runner(world, options);
-    runner.SetStopCondition([] { return engine::Application::QuitRequested(); });
+    bool announced = false;
+    runner.SetStopCondition([&] {
+        if (!launcher->game || !launcher->game->Started()) {
+            return false;
+        }
+        if (!announced) {
+            announced = true;
+            engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", launcher->game->gameData->PlayerAddress,
+                             launcher->loading ? launcher->loading->EndCount() : 0);
+        }
+        return !stay;
+    });
     const auto frames = runner.Run(seconds);
-    world.SendApplicationQuit();
-    engine::LogInfoF("carspot: ran {} frames", frames);
-    return 0;
+    LoadingManager::GetInstance().RemoveChangeFunc(loadingToken);
+    loggedIn = launcher->game && launcher->game->Started();
+    engine::LogInfoF("carspot: ran {} frames, {}", frames, loggedIn ? "logged in" : "not logged in");
+    }
+    // The game is gone; the server goes before the logic its handlers call.
+    if (embedded) {
+        embedded->Stop();
+    }
+    return loggedIn ? 0 : 1;
 }

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/emulator/GameServerEmulator.h"
+
+namespace emulator {
+
+// What a new player starts with, read from the same configuration file as the client so
+// that prices and rewards agree: the first car is the first row of the Cars table.
+struct GameRules {
+    int32_t firstCarTemplateId = 1001;
+
+    // Throws std::runtime_error naming the file when it cannot be read or has no car.
+    static GameRules FromConfigFile(const std::filesystem::path& file);
+};
+
+struct GameLogicOptions {
+    bool testMode = false;  // GM routes answer only in test mode
+    GameRules rules;
+};
+
+// One recorded trace report.
+struct TraceRecord {
+    std::string route;  // the player's address and ".TraceLog" or ".TraceUserSet"
+    std::vector<uint8_t> body;
+};
+
+// The game server's logic behind the session layer: accounts and players in memory, the
+// platform login and the login, success with an empty answer for every other request,
+// the client-save echo, refused GM routes and recorded trace reports. Tests change any
+// route afterwards through the emulator's own route table (answer, error, delay) and
+// push notifications with PushNotify.
+//
+//   emulator::GameServerEmulator server;
+//   emulator::GameLogic logic(server);
+//   server.Start();
+class GameLogic {
+public:
+    static constexpr int32_t InvalidTokenCode = 10001;
+    static constexpr int32_t ForbiddenCode = 10003;
+
+    explicit GameLogic(GameServerEmulator& server, GameLogicOptions options = {});
+    // Takes its handlers out of the route table, so a running server no longer calls in.
+    ~GameLogic();
+    GameLogic(const GameLogic&) = delete;
+    GameLogic& operator=(const GameLogic&) = delete;
+
+    struct Player {
+        std::string id;
+        std::string address;
+        std::string userInfoAddress;
+        std::string firstCarAddress;
+        std::map<std::string, std::string> clientSaves;
+    };
+
+    // The token a device account logs in with; made on its first platform login.
+    std::optional<std::string> TokenOf(const std::string& deviceAccount) const;
+    std::optional<Player> PlayerOf(const std::string& token) const;
+    void RevokeToken(const std::string& token);
+    size_t AccountCount() const;
+    std::vector<TraceRecord> Traces() const;
+
+private:
+    RouteReply PlatformLogin(RequestContext& c);
+    RouteReply Login(RequestContext& c);
+    RouteReply UpdateClientSave(RequestContext& c);
+    void SendPlayer(RequestContext& c, const Player& player) const;
+    Player& NewPlayer(const std::string& token);
+
+    GameServerEmulator& server_;
+    GameLogicOptions options_;
+    mutable std::mutex mutex_;
+    std::map<std::string, std::string> tokensByAccount_;
+    std::map<std::string, std::string> playerIdsByToken_;
+    std::map<std::string, Player> playersById_;
+    std::vector<TraceRecord> traces_;
+    uint64_t nextId_ = 1;
+};
+
+}  // namespace emulator

@@ -1,0 +1,168 @@
+// The start-up routine against the emulator's game logic over the real network stack.
+
+#include <gtest/gtest.h>
+
+#include "app/GameSaveData.h"
+#include "app/PlayerPrefsManager.h"
+#include "data/entities/GDPlayer.h"
+#include "data/entities/GDUserInfo.h"
+#include "engine/Clock.h"
+#include "engine/assets/AssetSystem.h"
+#include "net/OrvanManager.h"
+#include "tests/login/LoginSupport.h"
+#include "tools/emulator/game/GameLogic.h"
+#include "ui/screens/UILoadingController.h"
+
+using namespace login_test;
+
+namespace {
+
+std::filesystem::path SourceDir()
+{
+    const char* src = std::getenv("CARSPOT_SOURCE_DIR");
+    return src ? std::filesystem::path(src) : std::filesystem::path(".");
+}
+
+class EndToEndTest : public ::testing::Test {
+protected:
+    EndToEndTest()
+    {
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        engine::Application::SetDebugBuild(true);
+        driver.GetWorld().SetClock(engine::Clock::System());
+        engine::AssetSystem::Instance().SetContentRoot(SourceDir() / "assets");
+        emulator::GameLogicOptions options;
+        options.rules = emulator::GameRules::FromConfigFile(SourceDir() / "assets" / "Conf" / "data.json");
+        logic = std::make_unique<emulator::GameLogic>(server, options);
+        server.Start();
+        host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    }
+    ~EndToEndTest() override
+    {
+        game.reset();
+        server.Stop();
+        engine::AssetSystem::Instance().Reset();
+        engine::Application::SetInternetReachability(std::nullopt);
+        engine::Application::SetDebugBuild(false);
+    }
+
+    void NewRoot()
+    {
+        game.reset();
+        GameApplication::ServerHosts hosts;
+        hosts.devHost = "127.0.0.1:" + std::to_string(server.Port());
+        game = std::make_unique<GameApplication>(nullptr, hosts);
+        game->pushPanel = [this](const std::string& name) { opened.push_back(name); };
+    }
+
+    bool RunTask(engine::Task task, double seconds = 20.0)
+    {
+        auto c = host->StartCoroutine(std::move(task));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (c.IsRunning()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            engine::HttpClient::Instance().Poll(1);
+            driver.Step(engine::TestDriver::kDefaultDelta, false);
+            if (game) {
+                game->Update();
+            }
+        }
+        return true;
+    }
+
+    TempDataFolder data;
+    engine::TestDriver driver;
+    emulator::GameServerEmulator server;
+    std::unique_ptr<emulator::GameLogic> logic;
+    std::unique_ptr<GameApplication> game;
+    std::vector<std::string> opened;
+    Host* host = nullptr;
+    LoadingLog loading;
+};
+
+TEST_F(EndToEndTest, AFirstStartLogsInWithANewDeviceAccountAndMirrorsThePlayerBeforeTheAnswer)
+{
+    NewRoot();
+    UILoadingController screen;
+    ASSERT_TRUE(RunTask(game->Start()));
+    ASSERT_TRUE(game->Started());
+    EXPECT_EQ(screen.EndCount(), 5);
+    const std::vector<std::pair<int, std::string>> ends = {{2, "End"}, {1, "End"}, {3, "End"}, {4, "End"}, {5, "End"}};
+    EXPECT_EQ(loading.events, ends);
+
+    const std::string account = engine::StoredSettings::Default().GetString(GameData::LocalAccountKey);
+    ASSERT_EQ(account.size(), 32u);
+    const auto token = logic->TokenOf(account);
+    ASSERT_TRUE(token.has_value());
+    EXPECT_EQ(engine::StoredSettings::Default().GetString(GameData::AccessTokenKey), *token);
+
+    // The user-info address came from the player entity the server sent before its answer.
+    auto& data = *game->gameData;
+    EXPECT_FALSE(data.UserInfoAddress.empty());
+    auto player = game->orvanManager->GetEntity<GDPlayer>(data.PlayerAddress);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->UserInfo, data.UserInfoAddress);
+    EXPECT_TRUE(game->orvanManager->GetEntity<GDUserInfo>(data.UserInfoAddress));
+    ASSERT_TRUE(player->Cars);
+    EXPECT_EQ(player->Cars->size(), 1u);
+    EXPECT_EQ(game->playerSource(), player);
+
+    auto stored = PlayerPrefsManager::GetInstance().GetData();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->localVersion, engine::Application::Version());
+
+    // The trace events reach the server in order once the player is known; the device
+    // report sends its user properties before "GameLaunch".
+    ASSERT_TRUE(RunTask([]() -> engine::Task { co_await engine::WaitForSecondsRealtime(0.3f); }()));
+    const auto traces = logic->Traces();
+    std::vector<std::string> routes;
+    for (const auto& t : traces) {
+        routes.push_back(t.route.substr(t.route.rfind('.')));
+    }
+    ASSERT_GE(routes.size(), 3u);
+    EXPECT_EQ(routes.front(), ".TraceLog");  // GameLaunchBegin
+    EXPECT_EQ(routes.back(), ".TraceLog");   // GameLaunch
+    EXPECT_EQ(routes[routes.size() - 2], ".TraceUserSet");
+}
+
+TEST_F(EndToEndTest, ARejectedTokenIsClearedAndTheDeviceAccountLogsInAgain)
+{
+    NewRoot();
+    ASSERT_TRUE(RunTask(game->Start()));
+    const std::string first = engine::StoredSettings::Default().GetString(GameData::AccessTokenKey);
+    const std::string player = game->gameData->PlayerAddress;
+    logic->RevokeToken(first);
+
+    ASSERT_TRUE(RunTask(game->ReDoLogin()));
+    const std::string second = engine::StoredSettings::Default().GetString(GameData::AccessTokenKey);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(second.empty());
+    EXPECT_TRUE(game->gameData->IsLoggedIn());
+    EXPECT_EQ(logic->AccountCount(), 1u);  // the same device account
+}
+
+TEST_F(EndToEndTest, ALostLinkOpensTheReconnectDialogOnceAndItsButtonLogsInAgain)
+{
+    NewRoot();
+    ASSERT_TRUE(RunTask(game->Start()));
+    const size_t logins = server.Stats().requests;
+    server.Faults([](emulator::EmulatorFaults& f) { f.refuseConnections = true; });
+    server.CloseNow();
+    ASSERT_TRUE(RunTask([this]() -> engine::Task {
+        co_await engine::WaitUntil([this] { return !opened.empty(); });
+    }()));
+    EXPECT_EQ(opened, std::vector<std::string>{"UIReconnect"});
+
+    server.Faults([](emulator::EmulatorFaults& f) { f.refuseConnections = false; });
+    PlayerPrefsManager::GetInstance().writeLocalArchive(GameSaveData{});
+    ASSERT_TRUE(RunTask(game->Reconnect()));
+    EXPECT_EQ(game->retryTimes, 1);
+    EXPECT_TRUE(game->gameData->IsLoggedIn());
+    EXPECT_GT(server.Stats().requests, static_cast<int>(logins));
+    EXPECT_EQ(PlayerPrefsManager::GetInstance().GetData()->localVersion, engine::Application::Version());
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+}  // namespace

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "tests/panels/PanelFixture.h"
 #include "ui/screens/UIConfirmController.h"
+#include "ui/screens/UIGameTipsController.h"
+#include "ui/screens/UIPressItem.h"
 #include "ui/screens/UITipsController.h"
 #include "ui/screens/UIWaitController.h"
 
@@ -194,4 +196,44 @@ TEST_F(NoticesTest, RulesReachTheManagerThroughItsInterface)
     ClientTools::ShowTips("Txt_Some_Key");
     auto* tips = gui->GetPanel("UITips")->gameObject()->GetComponent<UIInfoTips>();
     EXPECT_EQ(tips->_TipStringList, std::vector<std::string>{"Txt_Some_Key"});
+}
+
+TEST_F(NoticesTest, InfoBubbleWhileHeldAndClampedBelowTheTop)
+{
+    gui->PushPanel<FullPanel>("IUIMain");
+    auto* icon = engine::GameObject::Create("icon", container->GetTransform());
+    auto* rect = icon->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({100, 100});
+    icon->AddComponent<engine::Image>();
+    auto data = std::make_shared<UIGameTipsData>();
+    data->component = rect;
+    data->desc = "fast";
+    icon->AddComponent<UIPressItem>()->SetData(game.get(), data);
+    IPanel* bubble = gui->GetPanel("UIGameTips");
+    EXPECT_FALSE(Active(bubble));
+    struct Case {
+        float y;
+        bool clamped;
+    } cases[] = {{0, false}, {600, true}};
+    for (const auto& c : cases) {
+        rect->SetAnchoredPosition({0, c.y});
+        bool shownWhileHeld = false;
+        ui.PointerDown({1104, 621 + c.y});
+        ui.Step();
+        shownWhileHeld = Active(bubble);
+        auto* item = ui.Find("Canvas/PanelContainer/Panel<UIGameTips>/Anchor/item");
+        auto* lab = ui.Find("Canvas/PanelContainer/Panel<UIGameTips>/Anchor/item/lab")->GetComponent<engine::Text>();
+        const float H = lab->preferredHeight() + 20;
+        const float y = item->GetTransform()->LocalPosition().y;
+        ui.PointerUp({1104, 621 + c.y});
+        ui.Step();
+        EXPECT_TRUE(shownWhileHeld) << c.y;
+        EXPECT_FALSE(Active(bubble)) << c.y;
+        EXPECT_EQ(lab->text(), "fast");
+        if (c.clamped) {
+            EXPECT_FLOAT_EQ(y, 621 - std::trunc(H / 2) - 3) << c.y;
+        } else {
+            EXPECT_FLOAT_EQ(y, c.y + 26 + 50 + std::trunc(H / 2)) << c.y;
+        }
+    }
 }

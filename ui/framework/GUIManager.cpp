@@ -23,7 +23,6 @@
 #include "ui/screens/UIMaskController.h"
 #include "ui/screens/UITipsController.h"
 #include "ui/screens/UIWaitController.h"
-#include "ui/widgets/WidgetServices.h"
 
 #if __has_include("net/NetworkException.h")
 #include "net/NetworkException.h"
@@ -41,10 +40,6 @@ GUIManager::GUIManager(GameApplication* game_, engine::RectTransform* container)
         game->guiManager = this;
     }
     IGUIManager::SetCurrent(this);
-    // Pooled rows of the screens (toasts among them) are copies of live template rows.
-    if (!WidgetServices::instantiate) {
-        WidgetServices::instantiate = [](engine::GameObject& original) { return engine::Instantiate(original); };
-    }
     ClientTools::ShowTipsSink = [this](const std::string& key) { ShowTips(key, true); };
     if (game) {
         if (game->updateManager) {

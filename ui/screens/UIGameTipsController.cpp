@@ -7,7 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "data/config/BuffInfo.h"
 #include "ui/screens/PanelChild.h"
+#include "ui/widgets/UITools.h"
+
+void UIGameTipsData::SetDesc(const BuffInfo& buff)
+{
+    desc = UITools::GetColorStr(buff.GetName(), "FFAE44") + UITools::GetColorStr(buff.GetDesc(), "E8F5FF");
+}
 
 void UIGameTipsController::ShowTips(std::shared_ptr<UIGameTipsData> data)
 {

@@ -6,9 +6,14 @@
 #include "ui/framework/IPanel.h"
 
 // The info bubble's data: the widget it points at and its rich text.
+class BuffInfo;
+
 struct UIGameTipsData {
     engine::Ref<engine::Component> component;
     std::string desc;
+
+    // The buff's name in its highlight colour followed by its description.
+    void SetDesc(const BuffInfo& buff);
 
     const std::string& GetDesc() const { return desc; }
 };

@@ -25,6 +25,7 @@
 #include "engine/host/HostApplication.h"
 #include "engine/assets/Asset.h"
 #include "engine/platform/Application.h"
+#include "ui/framework/GUIManager.h"
 #include "ui/screens/UILoadingController.h"
 
 GameApplication* GameApplication::instance_ = nullptr;
@@ -302,7 +303,10 @@ engine::Task GameApplication::Start()
 void GameApplication::onConnectError()
 {
     engine::LogErrorF("Game onConnectError {}", retryTimes);
-    if (isPanelOpen && isPanelOpen("UIReconnect")) {
+    const bool dialogOpen = isPanelOpen ? isPanelOpen("UIReconnect")
+                            : guiManager ? guiManager->GetPanel("UIReconnect") != nullptr
+                                         : false;
+    if (dialogOpen) {
         EventManager::GetInstance().SendEvent(IEventType::New_ConnectFail, {});
         return;
     }

@@ -35,6 +35,8 @@
 #include "engine/platform/Application.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/framework/PanelComponentTypes.h"
 #include "ui/screens/UILoadingController.h"
 
 namespace {
@@ -61,11 +63,13 @@ class Launcher : public engine::Component {
 public:
     GameApplication::ServerHosts hosts;
     std::unique_ptr<GameApplication> game;
+    std::unique_ptr<GUIManager> gui;
     std::unique_ptr<UILoadingController> loading;
 
     void Start() override
     {
         game = std::make_unique<GameApplication>(nullptr, hosts);
+        gui = std::make_unique<GUIManager>(game.get(), nullptr);
         loading = std::make_unique<UILoadingController>();
         game->pushPanel = [](const std::string& name) { engine::LogInfoF("panel opened: {}", name); };
         StartCoroutine(game->Start());
@@ -156,6 +160,7 @@ int main(int argc, char** argv)
     engine::World world;
     world.MakeCurrent();
     engine::AssetSystem::Instance().SetContentRoot(content);
+    RegisterPanelComponentTypes();
     const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {
         const auto* text = std::any_cast<std::string>(&payload);
         engine::LogInfoF("loading: kind {} {}", kind, text ? *text : std::string());

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/LoadingManager.h"
+#include "data/config/ConstValueDataProvider.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "tests/panels/PanelFixture.h"
@@ -234,4 +235,21 @@ TEST_F(PanelManagerTest, ShopShortcutPicksTheTab)
     gui->ShowUIShop(10002);
     gui->ShowUIShop(10001);
     EXPECT_EQ(tabs, (std::vector<int>{1, 2}));
+}
+
+TEST_F(PanelManagerTest, OpeningsOfConfiguredPanelsAreTraced)
+{
+    std::vector<std::string> traced;
+    game->traceReport = [&](const std::string& event, const GameApplication::TraceProperties& props) {
+        traced.push_back(event + ":" + std::any_cast<std::string>(props.at("panelName")));
+    };
+    gui->PushPanel<PlainPanel>("UIGM");  // configuration not loaded yet: nothing traced
+    auto config = std::make_shared<BaseConfig>();
+    config->NeedTGAUIs = "IUIMap&UIReconnect&UIShop";
+    ConstValueDataProvider::GetInstance().InitJson(config);
+    gui->PushPanel<FullPanel>("IUIMap");
+    gui->PushPanel<PlainPanel>("UIReconnect");  // never traced
+    gui->PushPanel<PlainPanel>("UISeting");
+    ConstValueDataProvider::GetInstance().InitJson(nullptr);
+    EXPECT_EQ(traced, std::vector<std::string>{"PanelOpen:IUIMap"});
 }

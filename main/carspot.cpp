@@ -9,7 +9,8 @@
 // --content   the content pack (default: assets)
 // --seconds   the longest run, in frame time (default 10; negative: until asked to quit)
 // --fps       frames per second (default 60)
-// --fast      as fast as possible instead of paced to real time
+// --fast      as fast as possible instead of paced to real time; the server still answers
+//             in real time, so waits on it take many more frames
 // --stay      keep running after the login instead of ending there
 //
 // Exits 0 once logged in (or at the end of --seconds with --stay), 1 when the time ran out

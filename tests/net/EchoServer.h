@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/net/TestTls.h"
+#include "tests/support/TestTls.h"
 
 // A plain Beast WebSocket server on a loopback port, for the platform socket's tests.
 // It echoes binary messages; the text message "close" makes it close with 1000, and

@@ -18,7 +18,7 @@
 #include "net/Transport.h"
 #include "net/messages/RespAtlasBuy.h"
 #include "tests/net/NetTestSupport.h"
-#include "tests/net/TestTls.h"
+#include "tests/support/TestTls.h"
 #include "tools/emulator/GameServerEmulator.h"
 
 namespace {

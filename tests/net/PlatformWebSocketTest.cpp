@@ -12,7 +12,7 @@
 #include "engine/net/WebSocket.h"
 #include "engine/net/WebSocketUrl.h"
 #include "tests/net/EchoServer.h"
-#include "tests/net/TestTls.h"
+#include "tests/support/TestTls.h"
 
 namespace {
 

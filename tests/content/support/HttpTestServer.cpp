@@ -1,21 +1,16 @@
 #include "tests/content/support/HttpTestServer.h"
 
+#include "tests/support/TestTls.h"
+
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
-
 #include <atomic>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <stdexcept>
 
 namespace carspot_test {
 
@@ -25,102 +20,6 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
 namespace {
-
-// --- a throw-away certificate authority ---------------------------------------
-
-struct PkeyFree {
-    void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); }
-};
-struct X509Free {
-    void operator()(X509* p) const { X509_free(p); }
-};
-using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
-using Cert = std::unique_ptr<X509, X509Free>;
-
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        throw std::runtime_error(std::string("test certificate: ") + what);
-    }
-}
-
-Pkey NewKey()
-{
-    Pkey key(EVP_EC_gen("P-256"));
-    Check(key != nullptr, "key");
-    return key;
-}
-
-void AddExt(X509* cert, X509* issuer, int nid, const char* value)
-{
-    X509V3_CTX ctx;
-    X509V3_set_ctx_nodb(&ctx);
-    X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
-    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
-    Check(ext != nullptr, "extension");
-    X509_add_ext(cert, ext, -1);
-    X509_EXTENSION_free(ext);
-}
-
-Cert MakeCert(EVP_PKEY* key, const char* cn, X509* issuer, EVP_PKEY* issuerKey, bool ca, long serial,
-              const std::string& names = {})
-{
-    Cert cert(X509_new());
-    Check(cert != nullptr, "new");
-    X509_set_version(cert.get(), 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serial);
-    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 7 * 24 * 3600);
-    X509_set_pubkey(cert.get(), key);
-    X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(cn), -1, -1, 0);
-    X509* signer = issuer ? issuer : cert.get();
-    X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
-    if (ca) {
-        AddExt(cert.get(), signer, NID_basic_constraints, "critical,CA:TRUE");
-        AddExt(cert.get(), signer, NID_key_usage, "critical,keyCertSign,cRLSign");
-        AddExt(cert.get(), signer, NID_subject_key_identifier, "hash");
-    } else {
-        AddExt(cert.get(), signer, NID_basic_constraints, "critical,CA:FALSE");
-        AddExt(cert.get(), signer, NID_subject_alt_name, names.c_str());
-        AddExt(cert.get(), signer, NID_ext_key_usage, "serverAuth");
-        AddExt(cert.get(), signer, NID_authority_key_identifier, "keyid");
-    }
-    Check(X509_sign(cert.get(), issuerKey ? issuerKey : key, EVP_sha256()) > 0, "sign");
-    return cert;
-}
-
-std::string CertPem(X509* cert)
-{
-    BIO* bio = BIO_new(BIO_s_mem());
-    PEM_write_bio_X509(bio, cert);
-    char* data = nullptr;
-    const long len = BIO_get_mem_data(bio, &data);
-    std::string pem(data, static_cast<size_t>(len));
-    BIO_free(bio);
-    return pem;
-}
-
-std::string KeyPem(EVP_PKEY* key)
-{
-    BIO* bio = BIO_new(BIO_s_mem());
-    PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
-    char* data = nullptr;
-    const long len = BIO_get_mem_data(bio, &data);
-    std::string pem(data, static_cast<size_t>(len));
-    BIO_free(bio);
-    return pem;
-}
-
-std::string WriteTempFile(const std::string& stem, const std::string& content)
-{
-    std::random_device rd;
-    const auto path = std::filesystem::temp_directory_path() /
-                      (stem + "-" + std::to_string(rd()) + "-" + std::to_string(rd()) + ".pem");
-    std::ofstream out(path, std::ios::binary);
-    out << content;
-    return path.string();
-}
 
 std::string Lower(std::string s)
 {
@@ -266,19 +165,13 @@ void HttpTestServer::Impl::Accept()
 HttpTestServer::HttpTestServer(Tls tls, std::string certNames) : impl_(std::make_unique<Impl>()), tls_(tls == Tls::On)
 {
     if (tls_) {
-        Pkey caKey = NewKey();
-        Cert ca = MakeCert(caKey.get(), "Carspot Test Authority", nullptr, nullptr, true, 1);
-        Pkey leafKey = NewKey();
-        Cert leaf = MakeCert(leafKey.get(), "localhost", ca.get(), caKey.get(), false, 2, certNames);
-        Pkey otherKey = NewKey();
-        Cert other = MakeCert(otherKey.get(), "Unrelated Test Authority", nullptr, nullptr, true, 3);
-        caFile_ = WriteTempFile("carspot-test-ca", CertPem(ca.get()));
-        otherCaFile_ = WriteTempFile("carspot-other-ca", CertPem(other.get()));
+        const TestTls tls = TestTls::Make("Carspot Test Authority", certNames);
+        const TestTls other = TestTls::Make("Unrelated Test Authority");
+        caFile_ = tls.caFile;
+        otherCaFile_ = other.caFile;
         impl_->ssl = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
-        const std::string chain = CertPem(leaf.get());
-        const std::string key = KeyPem(leafKey.get());
-        impl_->ssl->use_certificate_chain(asio::buffer(chain));
-        impl_->ssl->use_private_key(asio::buffer(key), asio::ssl::context::pem);
+        impl_->ssl->use_certificate_chain(asio::buffer(tls.serverCertificatePem));
+        impl_->ssl->use_private_key(asio::buffer(tls.serverKeyPem), asio::ssl::context::pem);
     }
     const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
     impl_->acceptor.open(endpoint.protocol());

@@ -1,4 +1,4 @@
-#include "tests/net/TestTls.h"
+#include "tests/support/TestTls.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,5 +1,6 @@
 #include "app/GameData.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -7,6 +8,11 @@
 #include "app/EventManager.h"
 #include "app/GameApplication.h"
 #include "app/ClientTools.h"
+#include "data/entities/GDCar.h"
+#include "data/entities/GDPlayer.h"
+#include "data/entities/GDUserInfo.h"
+#include "data/entities/IGUIManager.h"
+#include "net/OrvanManager.h"
 #include "engine/Log.h"
 #include "engine/http/HttpClient.h"
 #include "engine/platform/Application.h"
@@ -161,4 +167,135 @@ std::string GameData::NewDeviceAccount()
         text.push_back(digits[b & 0x0F]);
     }
     return text;
+}
+
+namespace {
+
+template <typename T>
+std::shared_ptr<T> EntityAt(const std::string& address)
+{
+    auto* manager = Orvan::OrvanManager::Instance();
+    if (!manager || address.empty()) {
+        return nullptr;
+    }
+    try {
+        return manager->GetEntity<T>(address);
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<GDPlayer> GameData::Player() const { return EntityAt<GDPlayer>(PlayerAddress); }
+
+std::shared_ptr<GDUserInfo> GameData::UserInfo() const { return EntityAt<GDUserInfo>(UserInfoAddress); }
+
+std::vector<std::shared_ptr<GDCar>> GameData::Cars() const
+{
+    std::vector<std::shared_ptr<GDCar>> cars;
+    auto player = Player();
+    if (!player || !player->Cars) {
+        return cars;
+    }
+    for (const auto& [id, address] : *player->Cars) {
+        if (auto car = EntityAt<GDCar>(address)) {
+            cars.push_back(std::move(car));
+        }
+    }
+    // Creation times are milliseconds; cars made within one second compare equal.
+    std::stable_sort(cars.begin(), cars.end(), [](const auto& a, const auto& b) {
+        return static_cast<int32_t>((a->CreateTime - b->CreateTime) / 1000) < 0;
+    });
+    return cars;
+}
+
+std::shared_ptr<GDCar> GameData::GetCarById(const std::string& carId) const
+{
+    ClientTools::DebugLog(carId);
+    auto player = Player();
+    if (!player || !player->Cars) {
+        return nullptr;
+    }
+    for (const auto& [id, address] : *player->Cars) {
+        if (id == carId) {
+            return EntityAt<GDCar>(address);
+        }
+    }
+    return nullptr;
+}
+
+int GameData::GetIndexByCarId(const std::string& carId) const
+{
+    auto player = Player();
+    if (!player || !player->Cars) {
+        return 0;
+    }
+    int index = 0;
+    for (const auto& [id, address] : *player->Cars) {
+        if (id == carId) {
+            return index;
+        }
+        ++index;
+    }
+    return 0;
+}
+
+std::shared_ptr<GDCar> GameData::GetCarByIndex(int index) const
+{
+    auto player = Player();
+    if (!player || !player->Cars || index < 0) {
+        return nullptr;
+    }
+    int position = 0;
+    for (const auto& [id, address] : *player->Cars) {
+        if (position++ == index) {
+            return GetCarById(id);
+        }
+    }
+    return nullptr;
+}
+
+void GameData::ParkingSuccess(float ratio, bool)
+{
+    if (auto player = Player()) {
+        player->RequestParking(ratio);
+    }
+}
+
+std::string GameData::GuideSaveText(std::vector<int32_t> finished, int32_t funcType)
+{
+    if (std::find(finished.begin(), finished.end(), funcType) != finished.end()) {
+        return {};
+    }
+    finished.push_back(funcType);
+    if (std::find(finished.begin(), finished.end(), 1) == finished.end()) {
+        finished.insert(finished.begin(), 1);
+    }
+    std::string text;
+    for (size_t i = 0; i < finished.size(); ++i) {
+        text += (i ? "|" : "") + std::to_string(finished[i]);
+    }
+    return text;
+}
+
+void GameData::SaveGuideFuncType(int32_t funcType)
+{
+    auto player = Player();
+    if (!player) {
+        return;
+    }
+    const std::string text = GuideSaveText(player->GetCompleteGuideFuncTyps(), funcType);
+    if (text.empty()) {
+        return;
+    }
+    auto items = std::make_shared<Orvan::OrderedMap<std::string, std::string>>();
+    items->Put("guide", text);
+    player->RequestUpdateClientSave(items).Then(
+        [](const auto&) { EventManager::GetInstance().SendEvent(IEventType::GuideEnd, {}); },
+        [](std::exception_ptr e) {
+            if (auto* gui = IGUIManager::Current()) {
+                gui->CommonNetworkErrorHandler(e);
+            }
+        });
 }

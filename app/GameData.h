@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/PlayerPrefsManager.h"
 #include "app/RootModel.h"
@@ -10,6 +11,9 @@
 #include "net/Promise.h"
 
 class GameApplication;
+class GDCar;
+class GDPlayer;
+class GDUserInfo;
 
 // The client's session: it fetches the session cookie, logs the player in (with the
 // stored token, or with a device account made on first start) and owns the root model.
@@ -51,6 +55,24 @@ public:
     std::string UserInfoAddress;
 
     bool IsLoggedIn() const { return !PlayerAddress.empty(); }
+    // The mirrored entities at those addresses; none before the first login.
+    std::shared_ptr<GDPlayer> Player() const;
+    std::shared_ptr<GDUserInfo> UserInfo() const;
+
+    // The player's cars, oldest first (creation times compared in whole seconds).
+    std::vector<std::shared_ptr<GDCar>> Cars() const;
+    std::shared_ptr<GDCar> GetCarById(const std::string& carId) const;
+    // The position of carId among the player's car ids; 0 when it is not there.
+    int GetIndexByCarId(const std::string& carId) const;
+    // None when index is not a position among the player's cars.
+    std::shared_ptr<GDCar> GetCarByIndex(int index) const;
+
+    // Sends the parking result; its answer is not awaited.
+    void ParkingSuccess(float ratio, bool isPerfect);
+    // Records a finished tutorial function in the client save "guide".
+    void SaveGuideFuncType(int32_t funcType);
+    // The "guide" text for the finished functions plus funcType; empty when it is already in.
+    static std::string GuideSaveText(std::vector<int32_t> finished, int32_t funcType);
     bool LoginRunning() const { return loginRunning_; }
 
     SessionLink& Link() { return link_; }

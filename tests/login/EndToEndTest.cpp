@@ -165,4 +165,52 @@ TEST_F(EndToEndTest, ALostLinkOpensTheReconnectDialogOnceAndItsButtonLogsInAgain
     EXPECT_EQ(opened.size(), 1u);
 }
 
+TEST_F(EndToEndTest, TheTutorialSaveComesBackThroughTheServersEchoAndGmRoutesAreRefused)
+{
+    NewRoot();
+    ASSERT_TRUE(RunTask(game->Start()));
+    auto& data = *game->gameData;
+    auto player = data.Player();
+    ASSERT_TRUE(player);
+    EventLog events;
+    data.SaveGuideFuncType(3);
+    ASSERT_TRUE(RunTask([&]() -> engine::Task {
+        co_await engine::WaitUntil([&] { return events.Count(IEventType::GuideEnd) == 1; });
+    }()));
+    ASSERT_TRUE(player->ClientSaves);
+    ASSERT_TRUE(player->ClientSaves->Find("guide"));
+    EXPECT_EQ(*player->ClientSaves->Find("guide"), "1|3");
+
+    auto gm = player->RequestGMAddMoney(10001, 100);
+    ASSERT_TRUE(RunTask([&]() -> engine::Task { co_await gm; }()));
+    EXPECT_TRUE(gm.IsRejected());
+
+    // Car look-ups over the player's one car.
+    ASSERT_EQ(data.Cars().size(), 1u);
+    const std::string carId = player->Cars->begin()->first;
+    EXPECT_EQ(data.GetCarById(carId), data.Cars()[0]);
+    EXPECT_EQ(data.GetCarByIndex(0), data.Cars()[0]);
+    EXPECT_EQ(data.GetCarByIndex(1), nullptr);
+    EXPECT_EQ(data.GetIndexByCarId("no such car"), 0);
+}
+
+TEST(GuideSaveText, ListsTheFinishedFunctionsWithTheFirstInFront)
+{
+    struct Case {
+        std::vector<int32_t> finished;
+        int32_t funcType;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{}, 3, "1|3"},
+        {{}, 1, "1"},
+        {{1, 3}, 5, "1|3|5"},
+        {{1, 3}, 3, ""},  // already finished: nothing is sent
+        {{2}, 4, "1|2|4"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameData::GuideSaveText(c.finished, c.funcType), c.text) << c.funcType;
+    }
+}
+
 }  // namespace

@@ -19,7 +19,7 @@
 #include "net/messages/NotifyFinishTask.h"
 #include "net/messages/NotifyReachAchievement.h"
 #include "race/RaceModel.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/PlayerPrefsManager.h"
 #include "engine/platform/Application.h"
 #include "engine/Log.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace {
 

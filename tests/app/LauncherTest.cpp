@@ -7,7 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/assets/AssetKinds.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/platform/StoredSettings.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace {
 

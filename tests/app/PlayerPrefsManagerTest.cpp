@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/StoredSettings.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/platform/StoredSettings.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace {
 

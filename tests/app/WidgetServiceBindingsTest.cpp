@@ -15,7 +15,7 @@
 #include "engine/platform/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDataFolder.h"
 #include "ui/widgets/ButtonEx.h"
 #include "ui/widgets/WidgetServices.h"
 

@@ -11,7 +11,7 @@
 #include "app/NativeUtilsSDK.h"
 #include "engine/host/HostApplication.h"
 #include "engine/host/ScriptedHost.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDataFolder.h"
 
 // A root with a scripted host installed, the bridges started afresh on the variant the
 // test picks (Android unless it says otherwise).

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -6,9 +5,9 @@
 
 #include "data/config/BuffInfo.h"
 #include "data/config/ConfigDataTool.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/StoredSettings.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace {
 
@@ -125,10 +124,7 @@ TEST_F(RowsTest, CarShopsAndCarBoxes)
 
 TEST_F(RowsTest, CarBoxLevelFollowsTheStoredLanguage)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("carspot-config-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    engine::Application::SetDataFolder(folder);
-    engine::StoredSettings::ResetDefault();
+    const TempDataFolder folder;
 
     const auto box = conf_->GetCarboxById(3);
     EXPECT_EQ(box->GetLv(), "[Lv.3]");
@@ -136,10 +132,6 @@ TEST_F(RowsTest, CarBoxLevelFollowsTheStoredLanguage)
     EXPECT_EQ(box->GetLv(), "Lv.3");
     engine::StoredSettings::Default().SetInt("Language", 0);
     EXPECT_EQ(box->GetLv(), "[Lv.3]");
-
-    engine::StoredSettings::ResetDefault();
-    engine::Application::SetDataFolder(std::nullopt);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(RowsTest, TasksShopsAndAchievements)

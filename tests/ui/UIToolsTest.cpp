@@ -8,7 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "tests/app/TempDir.h"
+#include "tests/support/TempDataFolder.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/widgets/UITools.h"
 #include "ui/widgets/WidgetServices.h"

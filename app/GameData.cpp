@@ -8,7 +8,16 @@
 #include "app/EventManager.h"
 #include "app/GameApplication.h"
 #include "app/ClientTools.h"
+#include "data/config/ConfigRows.h"
+#include "data/entities/GDAchievement.h"
 #include "data/entities/GDCar.h"
+#include "data/entities/GDChallenge.h"
+#include "data/entities/GDChallengeRecord.h"
+#include "data/entities/GDDailyTask.h"
+#include "data/entities/GDEditorMapList.h"
+#include "data/entities/GDGlobalRank.h"
+#include "data/entities/GDRank.h"
+#include "data/entities/GDStageRank.h"
 #include "data/entities/GDPlayer.h"
 #include "data/entities/GDUserInfo.h"
 #include "data/entities/IGUIManager.h"
@@ -298,4 +307,160 @@ void GameData::SaveGuideFuncType(int32_t funcType)
                 gui->CommonNetworkErrorHandler(e);
             }
         });
+}
+
+namespace {
+
+template <typename K, typename V>
+std::vector<V> ValuesOf(const std::shared_ptr<Orvan::OrderedMap<K, V>>& map)
+{
+    std::vector<V> values;
+    if (map) {
+        for (const auto& [key, value] : *map) {
+            values.push_back(value);
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<GDGlobalRankItem>> GameData::GetAllPlayerRank() const
+{
+    auto player = Player();
+    auto rank = player ? EntityAt<GDRank>(player->Ranks) : nullptr;
+    auto all = rank ? EntityAt<GDGlobalRank>(rank->All) : nullptr;
+    return all ? ValuesOf(all->Players) : std::vector<std::shared_ptr<GDGlobalRankItem>>{};
+}
+
+std::optional<std::vector<std::shared_ptr<GDStageRankItem>>> GameData::GetMapRank(int32_t mapId) const
+{
+    auto player = Player();
+    auto rank = player ? EntityAt<GDRank>(player->Ranks) : nullptr;
+    const std::string* address = rank && rank->Stages ? rank->Stages->Find(mapId) : nullptr;
+    auto stage = address ? EntityAt<GDStageRank>(*address) : nullptr;
+    if (!stage) {
+        return std::nullopt;
+    }
+    return ValuesOf(stage->Players);
+}
+
+std::vector<std::shared_ptr<GDEditorMapListItem>> GameData::GetCustorMapList() const
+{
+    auto player = Player();
+    auto list = player ? EntityAt<GDEditorMapList>(player->EditorMapList) : nullptr;
+    return list ? ValuesOf(list->Maps) : std::vector<std::shared_ptr<GDEditorMapListItem>>{};
+}
+
+std::shared_ptr<GDChallenge> GameData::GetGDChallengeById(const std::string& id) const { return EntityAt<GDChallenge>(id); }
+
+std::shared_ptr<GDUserInfo> GameData::GetGDUserInfoById(const std::string& id) const { return EntityAt<GDUserInfo>(id); }
+
+std::shared_ptr<GDChallengeRecord> GameData::GetGDChallengeRecordById(const std::string& id) const
+{
+    return EntityAt<GDChallengeRecord>(id);
+}
+
+namespace {
+
+std::vector<std::shared_ptr<GDDailyTask>> TasksWithRows(const std::shared_ptr<GDPlayer>& player)
+{
+    std::vector<std::shared_ptr<GDDailyTask>> tasks;
+    if (player) {
+        for (auto& task : ValuesOf(player->DailyTasks)) {
+            if (task && task->data()) {
+                tasks.push_back(task);
+            }
+        }
+    }
+    return tasks;
+}
+
+std::vector<std::shared_ptr<GDAchievement>> AchievementsWithRows(const std::shared_ptr<GDPlayer>& player)
+{
+    std::vector<std::shared_ptr<GDAchievement>> achievements;
+    if (player) {
+        for (auto& achievement : ValuesOf(player->Achievements)) {
+            if (achievement && achievement->data()) {
+                achievements.push_back(achievement);
+            }
+        }
+    }
+    return achievements;
+}
+
+}  // namespace
+
+std::shared_ptr<GDDailyTask> GameData::GetGDDailyTaskById(int32_t id) const
+{
+    for (auto& task : TasksWithRows(Player())) {
+        if (task->data()->Id == id) {
+            return task;
+        }
+    }
+    return nullptr;
+}
+
+bool GameData::ShowTaskRedByType(int32_t type) const
+{
+    for (auto& task : TasksWithRows(Player())) {
+        if (task->data()->Belong == type && task->RewardType() == CommonEnum::RewardType::canGet) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::shared_ptr<GDDailyTask>> GameData::GetTasksByType(int32_t type) const
+{
+    std::vector<std::shared_ptr<GDDailyTask>> tasks;
+    for (auto& task : TasksWithRows(Player())) {
+        if (task->data()->Belong == type) {
+            tasks.push_back(task);
+        }
+    }
+    std::stable_sort(tasks.begin(), tasks.end(), [](const auto& a, const auto& b) {
+        const auto ra = static_cast<int>(a->RewardType()), rb = static_cast<int>(b->RewardType());
+        return ra != rb ? ra < rb : a->TemplateId < b->TemplateId;
+    });
+    return tasks;
+}
+
+bool GameData::ShowAchievementRed() const
+{
+    for (auto& achievement : AchievementsWithRows(Player())) {
+        if (achievement->RewardType() == CommonEnum::RewardType::canGet) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<GDAchievement> GameData::GetAchievementById(int32_t id) const
+{
+    auto player = Player();
+    auto* found = player && player->Achievements ? player->Achievements->Find(id) : nullptr;
+    return found ? *found : nullptr;
+}
+
+std::vector<std::shared_ptr<GDAchievement>> GameData::GetAchievements() const
+{
+    auto achievements = AchievementsWithRows(Player());
+    std::stable_sort(achievements.begin(), achievements.end(), [](const auto& a, const auto& b) {
+        const auto ra = static_cast<int>(a->RewardType()), rb = static_cast<int>(b->RewardType());
+        if (ra != rb) {
+            return ra < rb;
+        }
+        return a->GotTime != b->GotTime ? a->GotTime < b->GotTime : a->TemplateId < b->TemplateId;
+    });
+    return achievements;
+}
+
+int GameData::GetGetRewardCompleteAchievementsCount() const
+{
+    int count = 0;
+    for (auto& achievement : AchievementsWithRows(Player())) {
+        count += achievement->RewardType() == CommonEnum::RewardType::complete;
+    }
+    return count;
 }

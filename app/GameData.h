@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,15 @@
 #include "net/Promise.h"
 
 class GameApplication;
+class GDAchievement;
 class GDCar;
+class GDChallenge;
+class GDChallengeRecord;
+class GDDailyTask;
+class GDEditorMapListItem;
+class GDGlobalRankItem;
 class GDPlayer;
+class GDStageRankItem;
 class GDUserInfo;
 
 // The client's session: it fetches the session cookie, logs the player in (with the
@@ -66,6 +74,25 @@ public:
     int GetIndexByCarId(const std::string& carId) const;
     // None when index is not a position among the player's cars.
     std::shared_ptr<GDCar> GetCarByIndex(int index) const;
+
+    // Rankings: every player's, and one stage's (none when the stage has no ranking).
+    std::vector<std::shared_ptr<GDGlobalRankItem>> GetAllPlayerRank() const;
+    std::optional<std::vector<std::shared_ptr<GDStageRankItem>>> GetMapRank(int32_t mapId) const;
+    std::vector<std::shared_ptr<GDEditorMapListItem>> GetCustorMapList() const;
+    std::shared_ptr<GDChallenge> GetGDChallengeById(const std::string& id) const;
+    std::shared_ptr<GDUserInfo> GetGDUserInfoById(const std::string& id) const;
+    std::shared_ptr<GDChallengeRecord> GetGDChallengeRecordById(const std::string& id) const;
+
+    // Daily tasks and achievements whose configuration row exists.
+    std::shared_ptr<GDDailyTask> GetGDDailyTaskById(int32_t id) const;
+    bool ShowTaskRedByType(int32_t type) const;
+    // Sorted by reward state, then template id.
+    std::vector<std::shared_ptr<GDDailyTask>> GetTasksByType(int32_t type) const;
+    bool ShowAchievementRed() const;
+    std::shared_ptr<GDAchievement> GetAchievementById(int32_t id) const;
+    // Sorted by reward state, then the time reached, then template id.
+    std::vector<std::shared_ptr<GDAchievement>> GetAchievements() const;
+    int GetGetRewardCompleteAchievementsCount() const;
 
     // Sends the parking result; its answer is not awaited.
     void ParkingSuccess(float ratio, bool isPerfect);

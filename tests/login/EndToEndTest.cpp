@@ -192,6 +192,14 @@ TEST_F(EndToEndTest, TheTutorialSaveComesBackThroughTheServersEchoAndGmRoutesAre
     EXPECT_EQ(data.GetCarByIndex(0), data.Cars()[0]);
     EXPECT_EQ(data.GetCarByIndex(1), nullptr);
     EXPECT_EQ(data.GetIndexByCarId("no such car"), 0);
+
+    // A new player has no rankings, custom stages, tasks or achievements mirrored yet.
+    EXPECT_FALSE(data.GetMapRank(1).has_value());
+    EXPECT_TRUE(data.GetAllPlayerRank().empty());
+    EXPECT_TRUE(data.GetCustorMapList().empty());
+    EXPECT_TRUE(data.GetTasksByType(1).empty());
+    EXPECT_FALSE(data.ShowAchievementRed());
+    EXPECT_EQ(data.GetAchievementById(1), nullptr);
 }
 
 TEST(GuideSaveText, ListsTheFinishedFunctionsWithTheFirstInFront)

@@ -36,6 +36,7 @@
 #include "engine/platform/Application.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
+#include "ui/framework/AwardManager.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/PanelComponentTypes.h"
 #include "ui/screens/UILoadingController.h"
@@ -65,12 +66,14 @@ public:
     GameApplication::ServerHosts hosts;
     std::unique_ptr<GameApplication> game;
     std::unique_ptr<GUIManager> gui;
+    std::unique_ptr<AwardManager> awards;
     std::unique_ptr<UILoadingController> loading;
 
     void Start() override
     {
         game = std::make_unique<GameApplication>(nullptr, hosts);
         gui = std::make_unique<GUIManager>(game.get(), nullptr);
+        awards = std::make_unique<AwardManager>(game.get());
         loading = std::make_unique<UILoadingController>();
         game->pushPanel = [](const std::string& name) { engine::LogInfoF("panel opened: {}", name); };
         StartCoroutine(game->Start());

@@ -278,33 +278,28 @@ std::vector<std::string> Tokenize(std::string_view text)
 
 void ParseComparatorToken(std::string_view tok, Set& out)
 {
+    enum class Kind { Primitive, Tilde, Caret };
+    struct Prefix {
+        std::string_view text;
+        Kind kind;
+        Op op;
+    };
+    // Longer operators come before their own first character, so the first match wins.
+    static constexpr Prefix kPrefixes[] = {
+        {"~>", Kind::Tilde, Op::Any},    {"~", Kind::Tilde, Op::Any}, {"^", Kind::Caret, Op::Any},
+        {">=", Kind::Primitive, Op::Ge}, {"<=", Kind::Primitive, Op::Le}, {">", Kind::Primitive, Op::Gt},
+        {"<", Kind::Primitive, Op::Lt},  {"=", Kind::Primitive, Op::Eq},
+    };
     std::size_t opLen = 0;
     Op op = Op::Any;
-    enum class Kind { Primitive, Tilde, Caret } kind = Kind::Primitive;
-    if (tok.starts_with("~>")) {
-        kind = Kind::Tilde;
-        opLen = 2;
-    } else if (tok.starts_with("~")) {
-        kind = Kind::Tilde;
-        opLen = 1;
-    } else if (tok.starts_with("^")) {
-        kind = Kind::Caret;
-        opLen = 1;
-    } else if (tok.starts_with(">=")) {
-        op = Op::Ge;
-        opLen = 2;
-    } else if (tok.starts_with("<=")) {
-        op = Op::Le;
-        opLen = 2;
-    } else if (tok.starts_with(">")) {
-        op = Op::Gt;
-        opLen = 1;
-    } else if (tok.starts_with("<")) {
-        op = Op::Lt;
-        opLen = 1;
-    } else if (tok.starts_with("=")) {
-        op = Op::Eq;
-        opLen = 1;
+    Kind kind = Kind::Primitive;
+    for (const Prefix& prefix : kPrefixes) {
+        if (tok.starts_with(prefix.text)) {
+            kind = prefix.kind;
+            op = prefix.op;
+            opLen = prefix.text.size();
+            break;
+        }
     }
     std::string_view rest = tok.substr(opLen);
     if (rest.empty() || rest.front() == '<' || rest.front() == '>' || rest.front() == '~' ||

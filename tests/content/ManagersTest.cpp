@@ -8,6 +8,7 @@
 #include "app/AtlasManager.h"
 #include "app/ConfManager.h"
 #include "app/LoadingManager.h"
+#include "tests/support/LoadingLog.h"
 #include "data/config/ConstValueDataProvider.h"
 #include "data/config/StaticConfig.h"
 #include "data/config/StringConfDataProvider.h"
@@ -25,22 +26,7 @@ namespace {
 // Runs tasks for the test.
 struct Host : Component {};
 
-// Records what the loading hub is sent.
-class LoadingLog {
-public:
-    LoadingLog()
-    {
-        token_ = LoadingManager::GetInstance().AddChangeFunc([this](int kind, const std::any& payload) {
-            const auto* text = std::any_cast<std::string>(&payload);
-            events.emplace_back(kind, text ? *text : std::string());
-        });
-    }
-    ~LoadingLog() { LoadingManager::GetInstance().RemoveChangeFunc(token_); }
-    std::vector<std::pair<int, std::string>> events;
-
-private:
-    ChangeHub<int>::Token token_;
-};
+using carspot_test::LoadingLog;
 
 class AssetsManagerTest : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "app/GameApplication.h"
 #include "app/GameData.h"
 #include "app/LoadingManager.h"
+#include "tests/support/LoadingLog.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/TestDriver.h"
@@ -118,22 +119,7 @@ private:
     ChangeHub<IEventType>::Token token_;
 };
 
-// Records the loading hub.
-class LoadingLog {
-public:
-    LoadingLog()
-    {
-        token_ = LoadingManager::GetInstance().AddChangeFunc([this](int kind, const std::any& payload) {
-            const auto* text = std::any_cast<std::string>(&payload);
-            events.emplace_back(kind, text ? *text : std::string());
-        });
-    }
-    ~LoadingLog() { LoadingManager::GetInstance().RemoveChangeFunc(token_); }
-    std::vector<std::pair<int, std::string>> events;
-
-private:
-    ChangeHub<int>::Token token_;
-};
+using carspot_test::LoadingLog;
 
 // The root with its session wired to a script, the emulator for the cookie, and a frame
 // loop to run tasks. The emulator answers on its own thread, so the HTTP poll waits a

@@ -158,8 +158,8 @@ void RaceModel::onMapComplete(int32_t effect)
                     return RacePanelOpeners::Instance().OpenResult(g, std::move(d));
                 });
             });
-        })
-        .Catch([app](std::exception_ptr ex) { NetworkError(app, ex); });
+        },
+        [app](std::exception_ptr ex) { NetworkError(app, ex); });
 }
 
 void RaceModel::onMapCollided(engine::GameObject* obj, float, float, float)
@@ -213,8 +213,8 @@ void RaceModel::EndNormalCollided()
             }
             GameDataManager::GetInstance().ShowTaskChengJiuComplete(app);
             pushLoss();
-        })
-        .Catch([app, pushLoss](std::exception_ptr ex) {
+        },
+        [app, pushLoss](std::exception_ptr ex) {
             // The race screen has already hidden its controls: without the result screen
             // the player could neither drive on nor leave.
             NetworkError(app, ex);

@@ -116,6 +116,19 @@ TEST_F(RaceContentTest, EveryStageRowHasItsSlotsObstaclesAndTriggers)
     EXPECT_GE(regions, 1);
 }
 
+TEST_F(RaceContentTest, AStageLabelTurnsToTheMainCamera)
+{
+    engine::GameObject* stageObject = content.Stage("Stage_03");
+    auto* text = stageObject->GetTransform()->Find("Props/Label/Text");
+    ASSERT_TRUE(text);
+    driver.Step();  // no "MainCamera": nothing turns
+    EXPECT_EQ(text->Rotation(), engine::Quaternion(1, 0, 0, 0));
+    auto* camera = engine::GameObject::Create("MainCamera");
+    camera->GetTransform()->SetPosition(text->Position() + engine::Vector3(0, 0, -10));
+    driver.Step();
+    EXPECT_NEAR(glm::dot(text->Forward(), engine::Vector3(0, 0, -1)), 1.0f, 1e-5f);
+}
+
 TEST_F(RaceContentTest, ATemplateMissingAPieceFailsAtTheFrameBoundaryNamingIt)
 {
     struct Case {

@@ -97,6 +97,20 @@ TEST_F(AccountBindingTest, TheHostsAnswerIsActedOnOnlyOnTheMainThread)
     ASSERT_TRUE(Until([&] { return Player()->AuthorizedPlatform == EMPlatform::Wechat; }));
 }
 
+TEST_F(AccountBindingTest, ASecondPressWhileASignInRunsAsksNothingMore)
+{
+    host->SetAuthAnswer(std::nullopt);
+    OpenDialog();
+    ASSERT_TRUE(Click(std::string(kDialog) + "btn_wx")) << ui.LastError();
+    ASSERT_TRUE(Until([&] { return host->HeldAuthCount() == 1; }));
+    ASSERT_TRUE(Click(std::string(kDialog) + "btn_wx")) << ui.LastError();
+    Settle(0.2);
+    EXPECT_EQ(host->HeldAuthCount(), 1u);
+    EXPECT_EQ(TipCount("Txt_Tips_WaitServerMes"), 1);
+    host->AnswerAuth("wx-code-3", 0);
+    ASSERT_TRUE(Until([&] { return Player()->AuthorizedPlatform == EMPlatform::Wechat; }));
+}
+
 TEST_F(AccountBindingTest, FailuresShowTheirTipAndCloseTheDialogOrKeepIt)
 {
     // Refused or cancelled sign-in.

@@ -6,12 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Application.h"
+#include "engine/platform/RegularFile.h"
 #include "net/OrvanDeltaWriter.h"
 #include "net/messages/ReqLogin.h"
 #include "net/messages/ReqPlatformLogin.h"
 #include "net/messages/ReqUpdateClientSave.h"
 #include "net/messages/RespLogin.h"
 #include "net/messages/RespPlatformLogin.h"
+#include "tools/emulator/game/VersionManifest.h"
 
 namespace emulator {
 
@@ -33,13 +36,12 @@ std::string Address(const std::string& type, const std::string& id) { return typ
 
 GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read the configuration " + file.string());
+    // Only a regular file is opened (a FIFO there would block), and only up to a cap.
+    const auto read = engine::RegularFile::Read(file, MaxConfigBytes);
+    if (read.status != engine::RegularFile::Status::Ok) {
+        throw std::runtime_error("cannot read the configuration " + file.string() + ": " + read.error);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    const auto json = nlohmann::json::parse(read.text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         throw std::runtime_error("the configuration " + file.string() + " is not a JSON object");
     }
@@ -55,6 +57,7 @@ GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
 
 GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : server_(server), options_(std::move(options))
 {
+    VersionManifest::Serve(server_, engine::Application::Version());
     server_.Routes([this](RouteTable& r) {
         r.SetDefault([this](RequestContext& c) {
             // GM operations change a player's state at will: only for tests.
@@ -78,6 +81,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
 GameLogic::~GameLogic()
 {
     server_.Routes([](RouteTable& r) { r.Clear(); });
+    server_.ServeHttpGet(nullptr);
 }
 
 RouteReply GameLogic::PlatformLogin(RequestContext& c)

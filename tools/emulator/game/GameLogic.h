@@ -16,6 +16,7 @@ namespace emulator {
 // that prices and rewards agree: the first car is the first row of the Cars table.
 struct GameRules {
     int32_t firstCarTemplateId = 1001;
+    static constexpr std::size_t MaxConfigBytes = 64u << 20;
 
     // Throws std::runtime_error naming the file when it cannot be read or has no car.
     static GameRules FromConfigFile(const std::filesystem::path& file);

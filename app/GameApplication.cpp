@@ -23,6 +23,7 @@
 #include "data/entities/GDGlobal.h"
 #include "data/entities/GDPlayer.h"
 #include "net/OrvanManager.h"
+#include "net/Transport.h"
 #include "engine/Log.h"
 #include "engine/host/HostApplication.h"
 #include "engine/assets/Asset.h"
@@ -146,6 +147,10 @@ GameApplication::GameApplication(engine::RectTransform* PanelContainer, ServerHo
     orvanManager = std::make_unique<Orvan::OrvanManager>(ServerUrl, std::make_unique<EntityFactory>());
     startSession = [this] { return orvanManager->Start(); };
     sessionOpen = [this] { return orvanManager->CurrentTransport() != nullptr; };
+    sessionSettled = [this] {
+        const Orvan::Transport* t = orvanManager->CurrentTransport();
+        return !t || t->Connected() || t->GaveUp();
+    };
     reconnectSession = [this] { return orvanManager->Reconnect(); };
     subscribeConnectError = [this](std::function<void()> handler) { orvanManager->OnError.Add(std::move(handler)); };
     // 4. The session data.
@@ -343,6 +348,11 @@ engine::Task GameApplication::Reconnect()
     co_await gameData->ReqHttpServer();
     if (reconnectSession) {
         co_await reconnectSession();
+    }
+    if (sessionSettled) {
+        // The first attempt may fail and leave the transport's retries running: the
+        // outcome is known once it is open or has given up.
+        co_await engine::WaitUntil([this] { return sessionSettled(); });
     }
     if (sessionOpen && !sessionOpen()) {
         // The server is still away: the transport gave up, and its error event has told the

@@ -150,8 +150,10 @@ public:
     std::function<engine::Task()> reconnectSession;
     std::function<void(std::function<void()>)> subscribeConnectError;
     std::function<void(const TraceProperties&)> userPropertyReport;
-    // Whether the network manager has a transport; unset: always.
+    // Whether the network manager has a transport; unset: always. Settled: the transport
+    // is open or has given up (or there is none); unset: at once.
     std::function<bool()> sessionOpen;
+    std::function<bool()> sessionSettled;
 
     // How far the start-up routine got: true once it sent its last loading event.
     bool Started() const { return started_; }

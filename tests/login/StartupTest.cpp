@@ -37,6 +37,7 @@ protected:
             record.push_back("user" + names);
         };
         game->sessionOpen = nullptr;  // the scripted session is always there
+        game->sessionSettled = nullptr;
         game->startSession = [this]() -> engine::Task {
             record.push_back("session");
             co_return;

@@ -364,6 +364,8 @@ engine::Task GameApplication::Reconnect()
     // second login beside it.
     co_await gameData->DoLogin();
     SetGameaData();
+    // Reports held while there was no transport go out now.
+    traceManager->RefreshCache();
 }
 
 engine::Task GameApplication::ReDoLogin()
@@ -371,6 +373,7 @@ engine::Task GameApplication::ReDoLogin()
     co_await gameData->ReqHttpServer();
     co_await gameData->DoLogin();
     SetGameaData();
+    traceManager->RefreshCache();
 }
 
 void GameApplication::SetGameaData() { PlayerPrefsManager::GetInstance().SyncLocalSave(*gameData->Root); }

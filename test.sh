@@ -10,7 +10,8 @@ jobs=${CARSPOT_JOBS:-$(nproc)}
 ctest --test-dir "${CARSPOT_BUILD_DIR:-build}" --output-on-failure -j "$jobs"
 
 release_dir=${CARSPOT_RELEASE_BUILD_DIR:-build-release}
-cmake -S . -B "$release_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCARSPOT_SANITIZE=OFF >/dev/null
+cmake -S . -B "$release_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCARSPOT_SANITIZE=OFF \
+    -DCARSPOT_WERROR=OFF >/dev/null  # warnings are the sanitizer build's job; -O3 adds false ones
 cmake --build "$release_dir" -j "$jobs"
 ctest --test-dir "$release_dir" --output-on-failure -j "$jobs"
 

@@ -4,7 +4,8 @@
 //
 //     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] [--help]
 //
-// --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws);
+// --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws), which
+//             also answers the update check's manifest unless CARSPOT_CONTENT_ROOT is set;
 //             default: the embedded emulator. Either wins over a stored developer server choice.
 // --data-dir  the data folder with the stored settings (default: carspot-data beside the program)
 // --content   the content pack (default: the one the program was built from, else "assets"
@@ -238,6 +239,12 @@ int main(int argc, char** argv)
         }
         hosts.fixedHost = url.HostHeader();
         hosts.fixedSecure = url.secure;
+        // The version manifest from the same server (the emulator serves one), unless the
+        // content root is set.
+        if (const char* root = std::getenv("CARSPOT_CONTENT_ROOT"); !root || !*root) {
+            UpdateManager::resourceRootUrl = std::string(url.secure ? "https://" : "http://") + hosts.fixedHost +
+                                             emulator::VersionManifest::RootPath;
+        }
         engine::Application::SetDebugBuild(!url.secure);
         engine::LogInfoF("carspot: server {}", opt.server);
     }

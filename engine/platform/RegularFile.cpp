@@ -18,7 +18,7 @@ RegularFile::Contents RegularFile::Read(const std::filesystem::path& file, std::
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        out.status = err == ENOENT ? Status::Missing : Status::Unreadable;
+        out.status = err == ENOENT || err == ENOTDIR ? Status::Missing : Status::Unreadable;
         out.error = std::strerror(err);
         return out;
     }

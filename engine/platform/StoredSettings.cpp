@@ -215,9 +215,11 @@ void StoredSettings::Load()
     case RegularFile::Status::Ok: break;
     case RegularFile::Status::Missing: return;  // a first start: nothing stored yet
     case RegularFile::Status::Unreadable:
-        // Not damaged, only closed to us: left where it is. The run goes on without it.
+        // Not damaged, only closed to us: left where it is, and never written over (it may
+        // hold the login token). The run goes on with its settings in memory.
         LogWarningF("[StoredSettings] {} cannot be read ({}); starting with no stored settings",
                     file_.filename().string(), read.error);
+        keepFile_ = true;
         return;
     case RegularFile::Status::NotRegular:
     case RegularFile::Status::TooLarge: SetAside(read.error); return;
@@ -251,6 +253,12 @@ void StoredSettings::SetAside(const std::string& why)
 
 bool StoredSettings::Save()
 {
+    if (keepFile_) {
+        LogErrorF("[StoredSettings] {} is not written: it could not be read, and writing would replace it; the "
+                  "settings stay in memory for this run",
+                  file_.string());
+        return false;
+    }
     try {
         Write();
         return true;

@@ -70,6 +70,7 @@ private:
 
     std::filesystem::path file_;
     Map values_;
+    bool keepFile_ = false;  // there but unreadable: never replaced
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ namespace emulator {
 struct GameRules {
     int32_t firstCarTemplateId = 1001;
     std::shared_ptr<const RaceRules> race;  // stage rewards and car power
+    static constexpr std::size_t MaxConfigBytes = 64u << 20;
 
     // Throws std::runtime_error naming the file when it cannot be read or has no car.
     static GameRules FromConfigFile(const std::filesystem::path& file);

@@ -633,6 +633,7 @@ void DynamicsWorld::RunWheels(float dt)
         Vector3 point, normal;
         btRigidBody* other;
         float compression;
+        float loadSum;
     };
     std::vector<std::pair<BodyEntry*, std::vector<Ground>>> vehicles;
     for (auto& slot : wheels_) {
@@ -651,7 +652,7 @@ void DynamicsWorld::RunWheels(float dt)
             vehicles.emplace_back(be, std::vector<Ground>{});
             it = vehicles.end() - 1;
         }
-        it->second.push_back(Ground{&w, false, Vector3(0.0f), Vector3(0, 1, 0), nullptr, 0.0f});
+        it->second.push_back(Ground{&w, false, Vector3(0.0f), Vector3(0, 1, 0), nullptr, 0.0f, 0.0f});
     }
 
     for (auto& [be, wheels] : vehicles) {
@@ -740,7 +741,7 @@ void DynamicsWorld::RunWheels(float dt)
                     const float compressionSpeed = -glm::dot(velocityAt(), up);
                     float load = FiniteOr(s.spring, 0.0f) * (g.compression - rest) + FiniteOr(s.damper, 0.0f) * compressionSpeed;
                     load = Finite(load) ? std::max(load, 0.0f) : 0.0f;
-                    w.load_ = load;
+                    g.loadSum += load;
                     push(up * (load * h));
 
                     // Tyre directions on the ground plane.
@@ -798,6 +799,9 @@ void DynamicsWorld::RunWheels(float dt)
                     w.omega_ = 0.0f;
                 }
             }
+        }
+        for (auto& g : wheels) {
+            g.wheel->load_ = g.hit ? g.loadSum / static_cast<float>(steps) : 0.0f;
         }
     }
 }

@@ -61,7 +61,7 @@ public:
     // Read back: revolutions per minute (positive rolling forward), ground contact.
     float rpm() const { return rpm_; }
     bool isGrounded() const { return grounded_; }
-    // Suspension force of the last sub-step (newtons).
+    // Suspension force over the last fixed step, the mean of its sub-steps (newtons).
     float load() const { return load_; }
     // Sets the spin (revolutions per minute), as a restored vehicle's or a test's state.
     void SetRpm(float rpm);

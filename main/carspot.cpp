@@ -39,6 +39,7 @@
 #include "ui/framework/AwardManager.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/PanelComponentTypes.h"
+#include "race/RegisterRaceTypes.h"
 #include "ui/screens/UILoadingController.h"
 
 namespace {
@@ -165,6 +166,7 @@ int main(int argc, char** argv)
     world.MakeCurrent();
     engine::AssetSystem::Instance().SetContentRoot(content);
     RegisterPanelComponentTypes();
+    RegisterRaceTypes();
     const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {
         const auto* text = std::any_cast<std::string>(&payload);
         engine::LogInfoF("loading: kind {} {}", kind, text ? *text : std::string());

@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "app/ClientTools.h"
+#include "race/RaceCarModel.h"
 
 using engine::WheelCollider;
 
@@ -103,7 +105,14 @@ int TruckController::CountMotorAxles() const
 
 void TruckController::Start() { motorAxleCount = CountMotorAxles(); }
 
-void TruckController::FixedUpdate() { Drive(engine::Time::FixedDeltaTime()); }
+void TruckController::FixedUpdate()
+{
+    // A bound race car model is only reported; the vehicle drives from its own inputs.
+    if (carModel) {
+        ClientTools::DebugLog(carModel->SheeringWheelAngle);
+    }
+    Drive(engine::Time::FixedDeltaTime());
+}
 
 void TruckController::Drive(float dt)
 {

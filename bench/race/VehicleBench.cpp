@@ -14,7 +14,7 @@
 #include "engine/assets/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Input.h"
-#include "race/RegisterVehicleTypes.h"
+#include "race/RegisterRaceTypes.h"
 #include "race/TruckController.h"
 
 using namespace engine;
@@ -44,7 +44,7 @@ std::shared_ptr<Template> Truck()
 
 void Spawn()
 {
-    RegisterVehicleTypes();
+    RegisterRaceTypes();
     GameObject* ground = GameObject::Create("Ground");
     ground->GetTransform()->SetPosition({0.0f, -0.5f, 0.0f});
     ground->AddComponent<BoxCollider>()->size = Vector3(4000.0f, 1.0f, 4000.0f);

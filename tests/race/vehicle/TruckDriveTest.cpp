@@ -17,7 +17,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Input.h"
-#include "race/RegisterVehicleTypes.h"
+#include "race/RegisterRaceTypes.h"
 #include "race/TrailerController.h"
 #include "race/TruckController.h"
 
@@ -53,7 +53,7 @@ std::shared_ptr<Template> LoadTemplate(const std::string& key)
 struct Yard {
     explicit Yard(const std::string& key)
     {
-        RegisterVehicleTypes();
+        RegisterRaceTypes();
         GameObject* ground = GameObject::Create("Ground");
         ground->GetTransform()->SetPosition({0.0f, -0.5f, 0.0f});
         ground->AddComponent<BoxCollider>()->size = Vector3(400.0f, 1.0f, 400.0f);
@@ -273,7 +273,7 @@ TEST(TruckDrive, AMinuteWithoutDrivenAxlesLeavesNoNaN)
 
 TEST(TruckDrive, MalformedVehicleFieldsAreRejected)
 {
-    RegisterVehicleTypes();
+    RegisterRaceTypes();
     TestDriver driver;
     struct Case {
         const char* what;

@@ -50,12 +50,25 @@ GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
     }
     GameRules rules;
     rules.firstCarTemplateId = (*cars)[0]["Id"].get<int32_t>();
+    rules.race = std::make_shared<const RaceRules>(RaceRules::FromConfig(json));
     return rules;
 }
 
 GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : server_(server), options_(std::move(options))
 {
+    race_ = std::make_unique<RaceLogic>(options_.rules.race, [this](const std::string& address, const auto& fn) {
+        std::lock_guard lock(mutex_);
+        for (auto& [id, p] : playersById_) {
+            if (p.address == address) {
+                RacePlayerState state{&p.gold, &p.maxCompletedMapId, &p.actionPoints};
+                fn(state);
+                return true;
+            }
+        }
+        return false;
+    });
     server_.Routes([this](RouteTable& r) {
+        race_->Install(r);
         r.SetDefault([this](RequestContext& c) {
             // GM operations change a player's state at will: only for tests.
             if (c.Operation().rfind("GM", 0) == 0 && !options_.testMode) {

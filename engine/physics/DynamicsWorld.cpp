@@ -711,7 +711,6 @@ void DynamicsWorld::RunWheels(float dt)
                 w.omega_ += motor * h / inertia;
 
                 if (g.hit) {
-                    const Vector3 up = t->Up();
                     const btVector3 rel = Bt(g.point) - comWorld;
                     auto velocityAt = [&]() {
                         Vector3 v = Gl(body.getVelocityInLocalPoint(rel));
@@ -738,11 +737,13 @@ void DynamicsWorld::RunWheels(float dt)
                     const JointSpring& s = w.suspensionSpring;
                     const float travel = std::max(FiniteOr(w.suspensionDistance, 0.0f), 0.0f);
                     const float rest = (1.0f - std::clamp(FiniteOr(s.targetPosition, 0.5f), 0.0f, 1.0f)) * travel;
-                    const float compressionSpeed = -glm::dot(velocityAt(), up);
+                    // The ground pushes back along its normal: along a tilted suspension axis the
+                    // spring would shove a standing vehicle sideways or along.
+                    const float compressionSpeed = -glm::dot(velocityAt(), g.normal);
                     float load = FiniteOr(s.spring, 0.0f) * (g.compression - rest) + FiniteOr(s.damper, 0.0f) * compressionSpeed;
                     load = Finite(load) ? std::max(load, 0.0f) : 0.0f;
                     g.loadSum += load;
-                    push(up * (load * h));
+                    push(g.normal * (load * h));
 
                     // Tyre directions on the ground plane.
                     const Quaternion steer = EulerToQuaternion(Vector3(0.0f, FiniteOr(w.steerAngle, 0.0f), 0.0f));

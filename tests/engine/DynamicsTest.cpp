@@ -159,6 +159,16 @@ TEST_F(Wheels, SuspensionCarriesTheWeightAndTheRayPassesTheOwnBody)
     EXPECT_LT(glm::length(body->GetVelocity()), 0.02f);
 }
 
+TEST_F(Wheels, AStandingVehicleStaysPutWhenItsWeightSitsOffCentre)
+{
+    // The front springs compress more, so the body stands pitched; it must not creep.
+    body->centerOfMass = Vector3(0.0f, 0.3f, 0.8f);
+    Frames(250);
+    const Vector3 settled = body->GetTransform()->Position();
+    Frames(100);
+    EXPECT_LT(glm::length(body->GetTransform()->Position() - settled), 0.01f);
+}
+
 TEST_F(Wheels, MotorSpinsAndDrivesBrakeStopsButNeverReverses)
 {
     Frames(50);

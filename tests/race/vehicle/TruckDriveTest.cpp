@@ -99,7 +99,7 @@ TEST(TruckDrive, DrivesOffShiftsUpBrakesAndReverses)
         EXPECT_TRUE(axle.leftWheel.collider.Get()->isGrounded());
         EXPECT_TRUE(axle.rightWheel.collider.Get()->isGrounded());
     }
-    EXPECT_LT(t.speed, 0.2f) << "settled";
+    EXPECT_LT(t.speed, 0.02f) << "settled";
     EXPECT_EQ(t.transmission.gear, 1);  // standing without input: neutral
     const float trailerStartZ = yard.trailer->GetTransform()->Position().z;
 

@@ -1,5 +1,6 @@
 #include "race/RaceModel.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "app/EventManager.h"
@@ -69,8 +70,26 @@ RaceModel::RaceModel(GameApplication* game, std::shared_ptr<EditModel> editModel
 {
 }
 
+namespace {
+
+// The owned car's row; a car whose template the configuration lacks races with none, as a
+// park race without a car does, rather than failing to start.
+std::shared_ptr<Cars> RowOf(const std::shared_ptr<GDCar>& car)
+{
+    if (!car) {
+        return nullptr;
+    }
+    try {
+        return car->Config();
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 RaceModel::RaceModel(GameApplication* game, std::shared_ptr<MapEdit> mapEdit, std::shared_ptr<GDCar> car)
-    : BaseModel(game), carConf(car ? car->Config() : nullptr), RaceCar(std::make_shared<RaceCarModel>(game, carConf)),
+    : BaseModel(game), carConf(RowOf(car)), RaceCar(std::make_shared<RaceCarModel>(game, carConf)),
       mapEdit(std::move(mapEdit)), car(std::move(car))
 {
 }
@@ -158,8 +177,8 @@ void RaceModel::onMapComplete(int32_t effect)
                     return RacePanelOpeners::Instance().OpenResult(g, std::move(d));
                 });
             });
-        })
-        .Catch([app](std::exception_ptr ex) { NetworkError(app, ex); });
+        },
+        [app](std::exception_ptr ex) { NetworkError(app, ex); });
 }
 
 void RaceModel::onMapCollided(engine::GameObject* obj, float, float, float)
@@ -213,8 +232,8 @@ void RaceModel::EndNormalCollided()
             }
             GameDataManager::GetInstance().ShowTaskChengJiuComplete(app);
             pushLoss();
-        })
-        .Catch([app, pushLoss](std::exception_ptr ex) {
+        },
+        [app, pushLoss](std::exception_ptr ex) {
             // The race screen has already hidden its controls: without the result screen
             // the player could neither drive on nor leave.
             NetworkError(app, ex);

@@ -26,6 +26,7 @@
 #include "app/GameApplication.h"
 #include "app/GameData.h"
 #include "app/LoadingManager.h"
+#include "cars/CarsOpeners.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
@@ -73,6 +74,7 @@ public:
     {
         game = std::make_unique<GameApplication>(nullptr, hosts);
         gui = std::make_unique<GUIManager>(game.get(), nullptr);
+        InstallCarsOpeners(*gui);
         awards = std::make_unique<AwardManager>(game.get());
         loading = std::make_unique<UILoadingController>();
         game->pushPanel = [](const std::string& name) { engine::LogInfoF("panel opened: {}", name); };

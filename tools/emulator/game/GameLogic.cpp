@@ -50,11 +50,15 @@ GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
     }
     GameRules rules;
     rules.firstCarTemplateId = (*cars)[0]["Id"].get<int32_t>();
+    rules.progress = ProgressRules::FromConfig(json);
     return rules;
 }
 
 GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : server_(server), options_(std::move(options))
 {
+    progress_ = std::make_unique<ProgressStore>(options_.rules.progress, options_.clock);
+    tasks_ = std::make_unique<TaskLogic>(server_, *progress_);
+    shop_ = std::make_unique<ShopLogic>(server_, *progress_);
     server_.Routes([this](RouteTable& r) {
         r.SetDefault([this](RequestContext& c) {
             // GM operations change a player's state at will: only for tests.
@@ -66,6 +70,8 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         r.SetOperation("PlatformLogin", [this](RequestContext& c) { return PlatformLogin(c); });
         r.SetOperation("Login", [this](RequestContext& c) { return Login(c); });
         r.SetOperation("UpdateClientSave", [this](RequestContext& c) { return UpdateClientSave(c); });
+        tasks_->Install(r);
+        shop_->Install(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
                 std::lock_guard lock(mutex_);
@@ -137,6 +143,7 @@ void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
                                                .String(24, Address("GDEditorMapList", player.id))
                                                .String(25, Address("GDAdControl", player.id))
                                                .Bytes());
+    c.Notify(player.address + ".$update$", progress_->LoginDelta(player.address));
     c.Notify(player.userInfoAddress + ".$update$",
              Orvan::DeltaWriter().String(0, player.id).String(1, "Player " + player.id).Bytes());
 }

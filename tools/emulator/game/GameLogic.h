@@ -2,13 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/emulator/GameServerEmulator.h"
+#include "tools/emulator/game/ProgressRules.h"
+#include "tools/emulator/game/ShopLogic.h"
+#include "tools/emulator/game/TaskLogic.h"
 
 namespace emulator {
 
@@ -16,6 +21,7 @@ namespace emulator {
 // that prices and rewards agree: the first car is the first row of the Cars table.
 struct GameRules {
     int32_t firstCarTemplateId = 1001;
+    ProgressRules progress;
 
     // Throws std::runtime_error naming the file when it cannot be read or has no car.
     static GameRules FromConfigFile(const std::filesystem::path& file);
@@ -24,6 +30,7 @@ struct GameRules {
 struct GameLogicOptions {
     bool testMode = false;  // GM routes answer only in test mode
     GameRules rules;
+    std::function<uint64_t()> clock;  // server milliseconds; the system clock when unset
 };
 
 // One recorded trace report.
@@ -66,6 +73,9 @@ public:
     void RevokeToken(const std::string& token);
     size_t AccountCount() const;
     std::vector<TraceRecord> Traces() const;
+    // Tasks, achievements and the shop, with their hooks for tests and tools.
+    TaskLogic& Tasks() { return *tasks_; }
+    ShopLogic& Shop() { return *shop_; }
 
 private:
     RouteReply PlatformLogin(RequestContext& c);
@@ -82,6 +92,9 @@ private:
     std::map<std::string, Player> playersById_;
     std::vector<TraceRecord> traces_;
     uint64_t nextId_ = 1;
+    std::unique_ptr<ProgressStore> progress_;
+    std::unique_ptr<TaskLogic> tasks_;
+    std::unique_ptr<ShopLogic> shop_;
 };
 
 }  // namespace emulator

@@ -161,8 +161,11 @@ void UIShopItem::SetBtn()
         UITools::SetActive(btnFree, false);
         UITools::SetActive(btnCD, true);
         engine::Ref<UIShopItem> self(this);
+        // The countdown ends on the first whole server second at or after the end of the
+        // cooldown: ending on the second before would find the item still cooling at 0,
+        // and the button would stay in its cooldown state for good.
         TimerManager::GetInstance()->AddTimerCounter(
-            TimerKey(), static_cast<int32_t>(config->BuyCDTime + item->LastBuyTime / 1000),
+            TimerKey(), static_cast<int32_t>((readyAt + 999) / 1000),
             IntAndStringDelegate([self](int seconds, const std::string& owner) {
                 if (UIShopItem* again = self.Get()) {
                     again->UpdataTime(seconds, owner);

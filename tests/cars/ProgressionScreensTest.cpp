@@ -464,7 +464,25 @@ TEST_F(ProgressionScreensTest, TheShopShowsCapsCooldownsAndTagsAndSendsNothingWh
     EXPECT_TRUE(Shown(cooling->btnCD));
     EXPECT_FALSE(Shown(cooling->btnADBuy));
     EXPECT_EQ(cooling->labBtnCD->text(), "00:08:20");
-    cooling->UpdataTime(0, cooling->TimerKey());
+
+    // One second left: the countdown reaches 0 and the advert button returns.
+    logic->Shop().SetShopItem(Address(), 5, 1, TimerManager::CurrentServerTimeMS() - 598500);
+    ASSERT_TRUE(StepUntil([&] {
+        return TimerManager::CurrentServerTimeMS() - (*Player()->ShopItems->Find(5))->LastBuyTime > 598000;
+    }));
+    shop->btn1->Set(true);
+    shop->btn2->Set(true);
+    cooling = itemOf(shop, 5);
+    EXPECT_TRUE(Shown(cooling->btnCD));
+    ASSERT_TRUE(StepUntil([&] { return Shown(cooling->btnADBuy); }, 5.0));
+    EXPECT_FALSE(Shown(cooling->btnCD));
+
+    // An advert purchase starts the cooldown at once.
+    cooling->OnBtnADBuy();
+    ASSERT_TRUE(StepUntil([&] { return Player()->Gold == 300; }));
+    StepFor(0.1);
+    EXPECT_TRUE(Shown(cooling->btnCD));
+    EXPECT_EQ(cooling->labBtnCD->text().substr(0, 5), "00:09");
     gui->ClosePanel(shop);
 
     // Tab 1: caps, the discount tag, short money.

@@ -161,11 +161,20 @@ void UIShopItem::SetBtn()
         UITools::SetActive(btnFree, false);
         UITools::SetActive(btnCD, true);
         engine::Ref<UIShopItem> self(this);
-        // The countdown ends on the first whole server second at or after the end of the
-        // cooldown: ending on the second before would find the item still cooling at 0,
-        // and the button would stay in its cooldown state for good.
+        if (readyAt - now < 1000) {
+            // The countdown counts whole server seconds and may reach 0 a moment before the
+            // cooldown ends: the last fraction is waited out here, or the button would stay
+            // in its cooldown state for good.
+            UITools::setLabelText(labBtnCD, ClientTools::GetTimeSpanStr(ClientTools::TimeSpan(0)));
+            Invoke([self] {
+                if (UIShopItem* again = self.Get()) {
+                    again->SetBtn();
+                }
+            }, static_cast<float>(readyAt - now) / 1000.0f + 0.05f);
+            return;
+        }
         TimerManager::GetInstance()->AddTimerCounter(
-            TimerKey(), static_cast<int32_t>((readyAt + 999) / 1000),
+            TimerKey(), static_cast<int32_t>(config->BuyCDTime + item->LastBuyTime / 1000),
             IntAndStringDelegate([self](int seconds, const std::string& owner) {
                 if (UIShopItem* again = self.Get()) {
                     again->UpdataTime(seconds, owner);

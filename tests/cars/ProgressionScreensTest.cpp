@@ -482,7 +482,15 @@ TEST_F(ProgressionScreensTest, TheShopShowsCapsCooldownsAndTagsAndSendsNothingWh
     ASSERT_TRUE(StepUntil([&] { return Player()->Gold == 300; }));
     StepFor(0.1);
     EXPECT_TRUE(Shown(cooling->btnCD));
-    EXPECT_EQ(cooling->labBtnCD->text().substr(0, 5), "00:09");
+    // The server stamped the purchase on its own clock, a moment from the client's view of it.
+    const std::string left = cooling->labBtnCD->text();
+    EXPECT_TRUE(left == "00:10:00" || left.rfind("00:09:5", 0) == 0) << left;
+    // The last fraction of a second is waited out.
+    logic->Shop().SetShopItem(Address(), 5, 3, TimerManager::CurrentServerTimeMS() - 599700);
+    ASSERT_TRUE(StepUntil([&] { return (*Player()->ShopItems->Find(5))->BuyTimes == 3; }));
+    cooling->SetData(game.get(), *Player()->ShopItems->Find(5));
+    EXPECT_TRUE(Shown(cooling->btnCD));
+    ASSERT_TRUE(StepUntil([&] { return Shown(cooling->btnADBuy); }, 3.0));
     gui->ClosePanel(shop);
 
     // Tab 1: caps, the discount tag, short money.

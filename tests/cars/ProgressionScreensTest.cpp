@@ -284,6 +284,8 @@ TEST_F(ProgressionScreensTest, ATaskClaimPaysOncePlainTwiceDoubledAndARejectedOn
         return nullptr;
     };
     const size_t before = server.Stats().requests;
+    const int64_t gold = Player()->Gold;
+    const int64_t diamond = Player()->Diamond;
 
     // Closing the question claims nothing.
     rowOf(101)->OnBtnGetRewardClick();
@@ -296,7 +298,7 @@ TEST_F(ProgressionScreensTest, ATaskClaimPaysOncePlainTwiceDoubledAndARejectedOn
     rowOf(101)->OnBtnGetRewardClick();
     ASSERT_TRUE(ui.Click("Canvas/PanelContainer/Panel<UIConfirm>/Anchor/btn_cancel")) << ui.LastError();
     ASSERT_TRUE(TaskProgress(101, 3, true));
-    EXPECT_EQ(Player()->Gold, 100);
+    EXPECT_EQ(Player()->Gold, gold + 100);
     ASSERT_TRUE(StepUntil([&] { return claimed.size() == 1; }));
     EXPECT_TRUE(Shown(rowOf(101)->btnGetComplete));
 
@@ -304,7 +306,7 @@ TEST_F(ProgressionScreensTest, ATaskClaimPaysOncePlainTwiceDoubledAndARejectedOn
     rowOf(104)->OnBtnGetRewardClick();
     ASSERT_TRUE(ui.Click("Canvas/PanelContainer/Panel<UIConfirm>/Anchor/btn_confirm")) << ui.LastError();
     ASSERT_TRUE(TaskProgress(104, 1, true));
-    EXPECT_EQ(Player()->Gold, 400);
+    EXPECT_EQ(Player()->Gold, gold + 400);
     EXPECT_TRUE(Shown(screen->btnDayRed));  // 102 is still claimable
 
     // Rejected: the row stays claimable.
@@ -314,7 +316,7 @@ TEST_F(ProgressionScreensTest, ATaskClaimPaysOncePlainTwiceDoubledAndARejectedOn
     StepFor(0.3);
     EXPECT_FALSE(Task(102)->IsGot);
     EXPECT_TRUE(Shown(rowOf(102)->btnGetReawrd));
-    EXPECT_EQ(Player()->Diamond, 0);
+    EXPECT_EQ(Player()->Diamond, diamond);
     EXPECT_EQ(claimed.size(), 2u);
 
     // The red dot follows a claim made elsewhere.
@@ -329,6 +331,7 @@ TEST_F(ProgressionScreensTest, TheServerRefusesAnUnfinishedOrTakenTaskAndNotifie
 {
     ASSERT_TRUE(started);
     int finished = 0;
+    const int64_t gold = Player()->Gold;
     Player()->OnFinishTaskNotify.Add([&](const std::shared_ptr<NotifyFinishTask>&) { ++finished; });
     auto unfinished = Player()->RequestGetTaskAward("101", EMAdBonusType::None);
     ASSERT_TRUE(StepUntil([&] { return !unfinished.IsPending(); }));
@@ -344,7 +347,7 @@ TEST_F(ProgressionScreensTest, TheServerRefusesAnUnfinishedOrTakenTaskAndNotifie
     auto again = Player()->RequestGetTaskAward("101", EMAdBonusType::None);
     ASSERT_TRUE(StepUntil([&] { return !again.IsPending(); }));
     EXPECT_TRUE(again.IsRejected());
-    EXPECT_EQ(Player()->Gold, 100);
+    EXPECT_EQ(Player()->Gold, gold + 100);
 }
 
 TEST_F(ProgressionScreensTest, ThePopupsPlayComeThenStandAndCloseHalfASecondLaterOrOnABackdropTap)
@@ -394,6 +397,7 @@ TEST_F(ProgressionScreensTest, AchievementsListClaimableFirstAndCountOnlyClaimed
         logic->Tasks().SetAchievementGot(Address(), id, id == 7, 10);
     }
     ASSERT_TRUE(StepUntil([&] { return Player()->Achievements->size() == 12; }));
+    const int64_t gold = Player()->Gold;
     auto* screen = gui->PushPanel<UIAchievementController>("UIAchievement");
     std::vector<int32_t> order;
     for (auto* row : Rows<UIAchievementItem>(screen->items)) {
@@ -415,7 +419,7 @@ TEST_F(ProgressionScreensTest, AchievementsListClaimableFirstAndCountOnlyClaimed
     rows[0]->OnBtnGetRewardClick();
     EXPECT_EQ(tips.back(), "Txt_Tips_WaitServerMes");
     ASSERT_TRUE(StepUntil([&] { return !rows[0]->isWaitMes; }));
-    EXPECT_EQ(Player()->Gold, 500);
+    EXPECT_EQ(Player()->Gold, gold + 500);
     EXPECT_EQ(screen->labProgress->text(), Str("Txt_UIAchievement_CompletedProgress") + "\xEF\xBC\x9A" "3/12");
     EXPECT_TRUE(Shown(rows[0]->rectGetRewardCompletePanel));
 
@@ -478,13 +482,14 @@ TEST_F(ProgressionScreensTest, TheShopShowsCapsCooldownsAndTagsAndSendsNothingWh
     EXPECT_FALSE(Shown(cooling->btnCD));
 
     // An advert purchase starts the cooldown at once.
+    const int64_t goldBeforeAdvert = Player()->Gold;
     cooling->OnBtnADBuy();
-    ASSERT_TRUE(StepUntil([&] { return Player()->Gold == 300; }));
+    ASSERT_TRUE(StepUntil([&] { return Player()->Gold == goldBeforeAdvert + 300; }));
     StepFor(0.1);
     EXPECT_TRUE(Shown(cooling->btnCD));
     // The server stamped the purchase on its own clock, a moment from the client's view of it.
     const std::string left = cooling->labBtnCD->text();
-    EXPECT_TRUE(left == "00:10:00" || left.rfind("00:09:5", 0) == 0) << left;
+    EXPECT_TRUE(left.rfind("00:10:0", 0) == 0 || left.rfind("00:09:5", 0) == 0) << left;
     // The last fraction of a second is waited out.
     logic->Shop().SetShopItem(Address(), 5, 3, TimerManager::CurrentServerTimeMS() - 599700);
     ASSERT_TRUE(StepUntil([&] { return (*Player()->ShopItems->Find(5))->BuyTimes == 3; }));
@@ -499,8 +504,10 @@ TEST_F(ProgressionScreensTest, TheShopShowsCapsCooldownsAndTagsAndSendsNothingWh
     EXPECT_EQ(Title(shop), Str("Txt_UIShop_GoldShop"));
     EXPECT_EQ(itemOf(shop, 2)->labTab->text(),
               UITools::GetColorStr("25%" + Str("Txt_UIShop_YouHui"), "C92802"));
+    logic->Shop().SetMoney(Address(), 1999, 0);
+    ASSERT_TRUE(StepUntil([&] { return Player()->Gold == 1999; }));
     const size_t before = server.Stats().requests;
-    itemOf(shop, 2)->OnBuy();  // 2000 gold, the player has none
+    itemOf(shop, 2)->OnBuy();  // 2000 gold
     StepFor(0.2);
     EXPECT_EQ(server.Stats().requests, before);
 

@@ -15,9 +15,21 @@ uint64_t SystemMs()
 
 }  // namespace
 
-ProgressStore::ProgressStore(ProgressRules rules, std::function<uint64_t()> clock)
-    : rules_(std::move(rules)), clock_(clock ? std::move(clock) : std::function<uint64_t()>(SystemMs))
+ProgressStore::ProgressStore(ProgressRules rules, std::function<uint64_t()> clock, SharedAccess shared)
+    : rules_(std::move(rules)),
+      clock_(clock ? std::move(clock) : std::function<uint64_t()>(SystemMs)),
+      shared_(std::move(shared))
 {
+}
+
+bool ProgressStore::Shared(const std::string& address, PlayerProgress& p, const std::function<void(SharedFields&)>& f)
+{
+    if (shared_) {
+        return shared_(address, f);
+    }
+    SharedFields own{p.gold, p.diamond, p.maxCompletedMapId};
+    f(own);
+    return true;
 }
 
 PlayerProgress& ProgressStore::StateOf(const std::string& address)
@@ -38,9 +50,9 @@ PlayerProgress& ProgressStore::StateOf(const std::string& address)
     return it->second;
 }
 
-int64_t* ProgressStore::Currency(PlayerProgress& p, int32_t itemId)
+int64_t* ProgressStore::Currency(SharedFields& s, int32_t itemId)
 {
-    return itemId == GoldId ? &p.gold : itemId == DiamondId ? &p.diamond : nullptr;
+    return itemId == GoldId ? &s.gold : itemId == DiamondId ? &s.diamond : nullptr;
 }
 
 Orvan::DeltaWriter ProgressStore::TaskRecord(int32_t templateId, const PlayerProgress::Task& t)
@@ -78,8 +90,6 @@ Orvan::DeltaWriter ProgressStore::FullDelta(const PlayerProgress& p)
         achievements.Put(id, AchievementRecord(id, achievement));
     }
     return Orvan::DeltaWriter()
-        .Int64(player_fields::Gold, p.gold)
-        .Int64(player_fields::Diamond, p.diamond)
         .Map(player_fields::ShopItems, shop)
         .Map(player_fields::DailyTasks, tasks)
         .Map(player_fields::Achievements, achievements);

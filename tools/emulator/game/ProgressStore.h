@@ -33,9 +33,18 @@ struct PlayerProgress {
     std::map<int32_t, Task> tasks;                // by template id
     std::map<int32_t, Achievement> achievements;  // by template id
     std::map<int32_t, ShopItem> shop;             // by shop row id
+    // Used only when the store is given no shared record (see ProgressStore::SharedAccess).
     int64_t gold = 0;
     int64_t diamond = 0;
     int32_t maxCompletedMapId = 0;
+};
+
+// The player's fields these logics share with the rest of the server: the currencies and
+// the highest completed stage.
+struct SharedFields {
+    int64_t& gold;
+    int64_t& diamond;
+    int32_t& maxCompletedMapId;
 };
 
 // The progress of every player by entity address, behind one lock. A player seen for the
@@ -46,7 +55,11 @@ public:
     static constexpr int32_t GoldId = 10001;
     static constexpr int32_t DiamondId = 10002;
 
-    ProgressStore(ProgressRules rules, std::function<uint64_t()> clock);
+    // Runs f on the shared fields of the player at an address; false when there is no such
+    // player. The game logic gives its player records through it.
+    using SharedAccess = std::function<bool(const std::string& address, const std::function<void(SharedFields&)>& f)>;
+
+    ProgressStore(ProgressRules rules, std::function<uint64_t()> clock, SharedAccess shared = nullptr);
 
     const ProgressRules& Rules() const { return rules_; }
     int64_t NowMs() const { return static_cast<int64_t>(clock_()); }
@@ -66,10 +79,16 @@ public:
         return With(address, [](PlayerProgress& p) { return FullDelta(p).Bytes(); });
     }
 
-    // The currency of an item id; none for other items.
-    static int64_t* Currency(PlayerProgress& p, int32_t itemId);
+    // Runs f on the player's shared fields: the game logic's record when the store was given
+    // one, else the store's own. Call it inside With: it takes the game logic's lock after
+    // the store's, never the other way round. False when the player has no record.
+    bool Shared(const std::string& address, PlayerProgress& p, const std::function<void(SharedFields&)>& f);
 
-    // Player delta pieces: the whole progress (login), one entry of each map, the currencies.
+    // The currency of an item id; none for other items.
+    static int64_t* Currency(SharedFields& s, int32_t itemId);
+
+    // Player delta pieces: the whole progress (login; the currencies go with the player's
+    // own record), one entry of each map.
     static Orvan::DeltaWriter FullDelta(const PlayerProgress& p);
     static Orvan::DeltaWriter TaskRecord(int32_t templateId, const PlayerProgress::Task& t);
     static Orvan::DeltaWriter AchievementRecord(int32_t templateId, const PlayerProgress::Achievement& a);
@@ -80,6 +99,7 @@ private:
 
     ProgressRules rules_;
     std::function<uint64_t()> clock_;
+    SharedAccess shared_;
     std::mutex mutex_;
     std::map<std::string, PlayerProgress> players_;
 };

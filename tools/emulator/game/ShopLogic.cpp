@@ -64,24 +64,31 @@ RouteReply ShopLogic::Buy(RequestContext& c, int32_t itemId, bool advert)
             refusal = "the item is cooling down";
             return;
         }
-        if (row->type == PriceType) {
-            int64_t* money = ProgressStore::Currency(p, row->priceId);
-            if (!money || *money < row->priceNum) {
-                refusal = "not enough money";
-                return;
+        const bool paid = store_.Shared(c.Address(), p, [&](SharedFields& s) {
+            if (row->type == PriceType) {
+                int64_t* money = ProgressStore::Currency(s, row->priceId);
+                if (!money || *money < row->priceNum) {
+                    refusal = "not enough money";
+                    return;
+                }
+                *money -= row->priceNum;
             }
-            *money -= row->priceNum;
+            rewardId = row->rewardId;
+            rewardCount = row->rewardNum + row->rewardAddNum;
+            if (int64_t* money = ProgressStore::Currency(s, rewardId)) {
+                *money += rewardCount;
+            }
+            delta.Int64(player_fields::Gold, s.gold).Int64(player_fields::Diamond, s.diamond);
+        });
+        if (!paid) {
+            refusal = "no such player";
         }
-        rewardId = row->rewardId;
-        rewardCount = row->rewardNum + row->rewardAddNum;
-        if (int64_t* money = ProgressStore::Currency(p, rewardId)) {
-            *money += rewardCount;
+        if (!refusal.empty()) {
+            return;
         }
         item->second.buyTimes += 1;
         item->second.lastBuyTime = now;
-        delta.Int64(player_fields::Gold, p.gold)
-            .Int64(player_fields::Diamond, p.diamond)
-            .Map(player_fields::ShopItems, Orvan::MapDelta().Put(itemId, ProgressStore::ShopRecord(itemId, item->second)));
+        delta.Map(player_fields::ShopItems, Orvan::MapDelta().Put(itemId, ProgressStore::ShopRecord(itemId, item->second)));
     });
     if (!refusal.empty()) {
         return RouteReply::Error(RefusedCode, refusal);
@@ -126,8 +133,10 @@ bool ShopLogic::SetShopItem(const std::string& playerAddress, int32_t templateId
 void ShopLogic::SetMoney(const std::string& playerAddress, int64_t gold, int64_t diamond)
 {
     store_.With(playerAddress, [&](PlayerProgress& p) {
-        p.gold = gold;
-        p.diamond = diamond;
+        store_.Shared(playerAddress, p, [&](SharedFields& s) {
+            s.gold = gold;
+            s.diamond = diamond;
+        });
     });
     server_.PushNotify(playerAddress + ".$update$",
                        Orvan::DeltaWriter().Int64(player_fields::Gold, gold).Int64(player_fields::Diamond, diamond).Bytes());

@@ -43,12 +43,15 @@ std::vector<uint8_t> IdsNotify(int32_t templateId)
 }
 
 // Adds the reward to the player's currency and writes the currencies into the delta.
-void Pay(PlayerProgress& p, int32_t itemId, int64_t amount, Orvan::DeltaWriter& delta)
+void Pay(ProgressStore& store, const std::string& address, PlayerProgress& p, int32_t itemId, int64_t amount,
+         Orvan::DeltaWriter& delta)
 {
-    if (int64_t* money = ProgressStore::Currency(p, itemId)) {
-        *money += amount;
-    }
-    delta.Int64(player_fields::Gold, p.gold).Int64(player_fields::Diamond, p.diamond);
+    store.Shared(address, p, [&](SharedFields& s) {
+        if (int64_t* money = ProgressStore::Currency(s, itemId)) {
+            *money += amount;
+        }
+        delta.Int64(player_fields::Gold, s.gold).Int64(player_fields::Diamond, s.diamond);
+    });
 }
 
 }  // namespace
@@ -85,7 +88,7 @@ RouteReply TaskLogic::GetTaskAward(RequestContext& c)
                 count = row->rewardNum * (doubled ? 2 : 1);
                 delta.Map(player_fields::DailyTasks,
                           Orvan::MapDelta().Put(task.id, Orvan::DeltaWriter().Bool(5, true)));
-                Pay(p, itemId, count, delta);
+                Pay(store_, c.Address(), p, itemId, count, delta);
             }
             return;
         }
@@ -128,7 +131,7 @@ RouteReply TaskLogic::GetAchievementAward(RequestContext& c)
             delta.Map(player_fields::Achievements,
                       Orvan::MapDelta().Put(request.AchievementId,
                                             Orvan::DeltaWriter().Bool(3, true).Int64(4, it->second.gotTime)));
-            Pay(p, itemId, count, delta);
+            Pay(store_, c.Address(), p, itemId, count, delta);
         }
     });
     if (!refusal.empty()) {
@@ -230,13 +233,15 @@ void TaskLogic::SetAchievementGot(const std::string& playerAddress, int32_t temp
     server_.PushNotify(playerAddress + ".$update$", delta.Bytes());
 }
 
-void TaskLogic::SetMaxCompletedMapId(const std::string& playerAddress, int32_t mapId)
+Orvan::DeltaWriter TaskLogic::FollowStage(const std::string& playerAddress, int32_t mapId, bool setShared,
+                                          std::vector<int32_t>& reached)
 {
-    std::vector<int32_t> reached;
     Orvan::DeltaWriter delta;
     store_.With(playerAddress, [&](PlayerProgress& p) {
-        p.maxCompletedMapId = mapId;
-        delta.Int32(player_fields::MaxCompletedMapId, mapId);
+        if (setShared) {
+            store_.Shared(playerAddress, p, [&](SharedFields& s) { s.maxCompletedMapId = mapId; });
+            delta.Int32(player_fields::MaxCompletedMapId, mapId);
+        }
         Orvan::MapDelta changed;
         for (auto& [templateId, achievement] : p.achievements) {
             const auto* row = store_.Rules().FindAchievement(templateId);
@@ -255,14 +260,38 @@ void TaskLogic::SetMaxCompletedMapId(const std::string& playerAddress, int32_t m
             delta.Map(player_fields::Achievements, changed);
         }
     });
+    return delta;
+}
+
+std::vector<uint8_t> TaskLogic::ReachedNotify(const std::vector<int32_t>& reached)
+{
+    NotifyReachAchievement notify;
+    notify.TemplateIDs = std::make_shared<Orvan::OrderedMap<int32_t, int32_t>>();
+    for (size_t i = 0; i < reached.size(); ++i) {
+        notify.TemplateIDs->Put(static_cast<int32_t>(i), reached[i]);
+    }
+    return notify.Marshal();
+}
+
+void TaskLogic::SetMaxCompletedMapId(const std::string& playerAddress, int32_t mapId)
+{
+    std::vector<int32_t> reached;
+    const auto delta = FollowStage(playerAddress, mapId, true, reached);
     server_.PushNotify(playerAddress + ".$update$", delta.Bytes());
     if (!reached.empty()) {
-        NotifyReachAchievement notify;
-        notify.TemplateIDs = std::make_shared<Orvan::OrderedMap<int32_t, int32_t>>();
-        for (size_t i = 0; i < reached.size(); ++i) {
-            notify.TemplateIDs->Put(static_cast<int32_t>(i), reached[i]);
-        }
-        server_.PushNotify(playerAddress + ".ReachAchievement", notify.Marshal());
+        server_.PushNotify(playerAddress + ".ReachAchievement", ReachedNotify(reached));
+    }
+}
+
+void TaskLogic::FollowMaxCompletedMapId(RequestContext& c, int32_t mapId)
+{
+    std::vector<int32_t> reached;
+    const auto delta = FollowStage(c.Address(), mapId, false, reached);
+    if (delta.Size() > 0) {
+        c.Notify(c.Address() + ".$update$", delta.Bytes());
+    }
+    if (!reached.empty()) {
+        c.Notify(c.Address() + ".ReachAchievement", ReachedNotify(reached));
     }
 }
 

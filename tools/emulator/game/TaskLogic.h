@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/ProgressStore.h"
@@ -36,8 +37,15 @@ public:
     void SetAchievementGot(const std::string& playerAddress, int32_t templateId, bool got, int64_t gotTime);
     // The highest completed stage; the stage-type achievements take it as their progress.
     void SetMaxCompletedMapId(const std::string& playerAddress, int32_t mapId);
+    // For a handler that has just changed the highest completed stage of the requesting
+    // player: the stage-type achievements follow, sent ahead of the handler's answer. Call
+    // it without the game logic's lock held.
+    void FollowMaxCompletedMapId(RequestContext& c, int32_t mapId);
 
 private:
+    Orvan::DeltaWriter FollowStage(const std::string& playerAddress, int32_t mapId, bool setShared,
+                                   std::vector<int32_t>& reached);
+    static std::vector<uint8_t> ReachedNotify(const std::vector<int32_t>& reached);
     RouteReply GetTaskAward(RequestContext& c);
     RouteReply GetAchievementAward(RequestContext& c);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/emulator/GameServerEmulator.h"
+#include "tools/emulator/game/RaceLogic.h"
 #include "tools/emulator/game/ProgressRules.h"
 #include "tools/emulator/game/ShopLogic.h"
 #include "tools/emulator/game/TaskLogic.h"
@@ -21,6 +22,8 @@ namespace emulator {
 // that prices and rewards agree: the first car is the first row of the Cars table.
 struct GameRules {
     int32_t firstCarTemplateId = 1001;
+    std::shared_ptr<const RaceRules> race;  // stage rewards and car power
+    static constexpr std::size_t MaxConfigBytes = 64u << 20;
     ProgressRules progress;
 
     // Throws std::runtime_error naming the file when it cannot be read or has no car.
@@ -70,6 +73,7 @@ public:
         int64_t gold = 0;
         int64_t diamond = 0;
         int32_t maxCompletedMapId = 0;
+        std::map<int32_t, int32_t> actionPoints;  // car template id -> power points (the race logic)
         std::map<int32_t, bool> guides;
         bool authorized = false;
         int32_t authorizedPlatform = 0;
@@ -94,6 +98,8 @@ public:
     void RevokeToken(const std::string& token);
     size_t AccountCount() const;
     std::vector<TraceRecord> Traces() const;
+    // The race requests in the order they came.
+    std::vector<RaceRequestRecord> RaceRequests() const { return race_->Requests(); }
     // Tasks, achievements and the shop, with their hooks for tests and tools.
     TaskLogic& Tasks() { return *tasks_; }
     ShopLogic& Shop() { return *shop_; }
@@ -113,6 +119,7 @@ private:
     std::map<std::string, Player> playersById_;
     std::vector<TraceRecord> traces_;
     uint64_t nextId_ = 1;
+    std::unique_ptr<RaceLogic> race_;
     std::unique_ptr<ProgressStore> progress_;
     std::unique_ptr<TaskLogic> tasks_;
     std::unique_ptr<ShopLogic> shop_;

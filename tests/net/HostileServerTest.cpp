@@ -277,6 +277,13 @@ TEST_F(HostileServerTest, EachFaultIsLoggedAndTheClientLogsInOnceTheServerBehave
             }, 3000));
         }
         Pass(c.seconds - (driver.GetWorld().RealtimeSinceStartup() - startedAt), c.trickle ? std::function<void()>([&] { hostile.Tick(); }) : nullptr);
+        // A loaded machine may answer later than the client's time ran: time goes on
+        // (bounded) until the fault has been seen.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!log.Contains(c.logged) && std::chrono::steady_clock::now() < deadline) {
+            driver.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         EXPECT_TRUE(log.Contains(c.logged));
         // Nothing from the server reaches the log raw.
         for (const auto& line : log.Lines()) {

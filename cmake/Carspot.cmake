@@ -15,7 +15,9 @@ endif()
 if(CARSPOT_FUZZ)
   # Coverage for every library, not only the fuzz target's own file: the fuzzer steers by
   # the edges it reaches in the readers it drives.
-  target_compile_options(carspot_options INTERFACE -fsanitize=fuzzer-no-link)
+  # UBSan's function-type check cannot be combined with coverage in coroutine code on
+  # clang 14 ("cannot represent a difference across sections"); the fuzz build drops it.
+  target_compile_options(carspot_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
   target_link_options(carspot_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 

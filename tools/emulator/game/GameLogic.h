@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/emulator/GameServerEmulator.h"
+#include "tools/emulator/game/RaceLogic.h"
 
 namespace emulator {
 
@@ -16,6 +18,8 @@ namespace emulator {
 // that prices and rewards agree: the first car is the first row of the Cars table.
 struct GameRules {
     int32_t firstCarTemplateId = 1001;
+    std::shared_ptr<const RaceRules> race;  // stage rewards and car power
+    static constexpr std::size_t MaxConfigBytes = 64u << 20;
 
     // Throws std::runtime_error naming the file when it cannot be read or has no car.
     static GameRules FromConfigFile(const std::filesystem::path& file);
@@ -63,6 +67,7 @@ public:
         int64_t gold = 0;
         int64_t diamond = 0;
         int32_t maxCompletedMapId = 0;
+        std::map<int32_t, int32_t> actionPoints;  // car template id -> power points (the race logic)
         std::map<int32_t, bool> guides;
         bool authorized = false;
         int32_t authorizedPlatform = 0;
@@ -87,6 +92,8 @@ public:
     void RevokeToken(const std::string& token);
     size_t AccountCount() const;
     std::vector<TraceRecord> Traces() const;
+    // The race requests in the order they came.
+    std::vector<RaceRequestRecord> RaceRequests() const { return race_->Requests(); }
 
 private:
     RouteReply PlatformLogin(RequestContext& c);
@@ -103,6 +110,7 @@ private:
     std::map<std::string, Player> playersById_;
     std::vector<TraceRecord> traces_;
     uint64_t nextId_ = 1;
+    std::unique_ptr<RaceLogic> race_;
 };
 
 }  // namespace emulator

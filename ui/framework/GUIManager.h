@@ -139,4 +139,5 @@ private:
     static void SetDepth(IPanel* panel, int index);
 
     engine::Ref<IPanelNeedCamera> cameraControlPanel_;
+    bool installedPushPanel_ = false;
 };

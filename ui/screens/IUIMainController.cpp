@@ -84,16 +84,20 @@ void IUIMainController::OnShow(GameApplication* g, std::shared_ptr<IUIMainData>)
         scriptUITopBar->OnShow(game, this);
         scriptUITopBar->ShowPlayerInfo();
     }
+    // A tutorial mark reaches the completed list only with the server's update, so every
+    // check of this show reads the list as it was before the marks below.
     auto player = PlayerOf(game);
-    if (player && game->gameData) {
-        if (player->Cars && player->Cars->size() > 0 && !player->IsGuideEd(GuideFuncType::CarShop)) {
-            game->gameData->SaveGuideFuncType(static_cast<int32_t>(GuideFuncType::CarShop));
-        }
+    const GuideState before = player ? GuideState{player->IsGuideEd(GuideFuncType::Map),
+                                                  player->IsGuideEd(GuideFuncType::MapUIResult),
+                                                  player->IsGuideEd(GuideFuncType::CarShop)}
+                                     : GuideState{};
+    if (player && game->gameData && player->Cars && player->Cars->size() > 0 && !before.carShop) {
+        game->gameData->SaveGuideFuncType(static_cast<int32_t>(GuideFuncType::CarShop));
     }
     ShowSelectedCar();
     ShowPower();
-    ShowGuide();
-    ShowHandHint();
+    ShowGuide(before);
+    ShowHandHint(before);
     ShowShopRed();
     if (!subscribed_) {
         subscribed_ = true;
@@ -167,32 +171,44 @@ void IUIMainController::ShowPower()
     }
 }
 
-void IUIMainController::ShowGuide()
+IUIMainController::GuideState IUIMainController::CurrentGuides() const
 {
     auto player = PlayerOf(game);
-    if (!player || !game->gameData || !player->IsGuideEd(GuideFuncType::Map)) {
+    return player ? GuideState{player->IsGuideEd(GuideFuncType::Map), player->IsGuideEd(GuideFuncType::MapUIResult),
+                               player->IsGuideEd(GuideFuncType::CarShop)}
+                  : GuideState{};
+}
+
+void IUIMainController::ShowGuide() { ShowGuide(CurrentGuides()); }
+
+void IUIMainController::ShowGuide(const GuideState& done)
+{
+    auto player = PlayerOf(game);
+    if (!player || !game->gameData || !done.map) {
         return;
     }
-    if (!player->IsGuideEd(GuideFuncType::MapUIResult)) {
+    if (!done.mapResult) {
         game->gameData->SaveGuideFuncType(static_cast<int32_t>(GuideFuncType::MapUIResult));
     }
-    if (!player->IsGuideEd(GuideFuncType::CarShop) && game->guiManager) {
+    if (!done.carShop && game->guiManager) {
         MenuTargets::OpenGuide(*game->guiManager, static_cast<int>(GuideFuncType::CarShop));
     }
 }
 
-void IUIMainController::ShowHandHint()
+void IUIMainController::ShowHandHint() { ShowHandHint(CurrentGuides()); }
+
+void IUIMainController::ShowHandHint(const GuideState& done)
 {
     auto player = PlayerOf(game);
     if (!player) {
         return;
     }
     bool visible = false;
-    if (player->IsGuideEd(GuideFuncType::CarShop)) {
+    if (done.carShop) {
         const auto& config = ConstValueDataProvider::GetInstance().BaseConfig();
         visible = config && player->CurCanPlayMapId() <= config->FinisedGuideMapId;
     } else {
-        visible = !player->IsGuideEd(GuideFuncType::Map);
+        visible = !done.map;
     }
     UITools::SetActive(handEffect.Get(), visible);
 }

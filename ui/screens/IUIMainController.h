@@ -85,6 +85,14 @@ public:
     std::vector<int32_t> ShowroomCars() const;
 
 private:
+    struct GuideState {
+        bool map = false;
+        bool mapResult = false;
+        bool carShop = false;
+    };
+    GuideState CurrentGuides() const;
+    void ShowGuide(const GuideState& done);
+    void ShowHandHint(const GuideState& done);
     void ShowSelectedCar();
     void ShowPower();
     void ShowHandHint();

@@ -52,8 +52,11 @@ void UILoadReconnectionController::Update()
 
 void UILoadReconnectionController::ShowValue(float v)
 {
-    v = std::floor(v * 100.0f) / 100.0f;
+    // Cut to whole percents; the small allowance keeps a sum of float steps that lands a
+    // hair under a percent (0.03 x 33 = 0.98999953) on that percent.
+    const int percent = static_cast<int>(std::floor(static_cast<double>(v) * 100.0 + 1e-4));
+    v = static_cast<float>(percent) / 100.0f;
     UITools::setLabelText(UITools::GetText(GetGameObject(), Paths[2]),
-                          TextFormat::Format("loading... {0}%", static_cast<int>(std::lround(v * 100.0f))));
+                          TextFormat::Format("loading... {0}%", percent));
     UITools::setWidth(UITools::GetImage(GetGameObject(), Paths[3]), static_cast<int>(v * BarWidth));
 }

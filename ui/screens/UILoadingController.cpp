@@ -106,12 +106,15 @@ void UILoadingController::FixedUpdate()
 
 void UILoadingController::ShowValue(float v)
 {
-    v = std::floor(v * 100.0f) / 100.0f;
+    // Cut to whole percents; the small allowance keeps a sum of float steps that lands a
+    // hair under a percent (0.03 x 33 = 0.98999953) on that percent.
+    const int percent = static_cast<int>(std::floor(static_cast<double>(v) * 100.0 + 1e-4));
+    v = static_cast<float>(percent) / 100.0f;
     auto* text = UITools::GetText(GetGameObject(), Paths[2]);
     if (EnterShown()) {
         UITools::setLabelText(text, EnterText);
     } else if (v != 1.0f) {
-        UITools::setLabelText(text, TextFormat::Format("loading... {0}%", static_cast<int>(std::lround(v * 100.0f))));
+        UITools::setLabelText(text, TextFormat::Format("loading... {0}%", percent));
     } else {
         UITools::SetActive(UITools::GetButton(GetGameObject(), Paths[4]), true);
         UITools::setLabelText(text, EnterText);

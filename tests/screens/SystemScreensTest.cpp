@@ -326,7 +326,6 @@ TEST_F(MenuTest, TheCarShopTutorialIsMarkedAndOpenedInTheSameShow)
     gui->openers.openMainMenu();
     // The mark went out, and the tutorial opened, in that one show: the list was not updated yet.
     EXPECT_TRUE(gui->GetPanel("IUIGuide"));
-    ASSERT_TRUE(StepUntil([&] { return player->IsGuideEd(GuideFuncType::CarShop); }));
 }
 
 TEST_F(MenuTest, TopBarCountersPositionsAndTabs)

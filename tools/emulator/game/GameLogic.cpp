@@ -16,6 +16,9 @@
 #include "net/messages/ReqUpdateClientSave.h"
 #include "net/messages/RespLogin.h"
 #include "net/messages/RespPlatformLogin.h"
+#include "tools/emulator/game/AccountLogic.h"
+#include "tools/emulator/game/GmLogic.h"
+#include "tools/emulator/game/GuideLogic.h"
 
 namespace emulator {
 
@@ -92,6 +95,9 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         r.SetOperation("UpdateClientSave", [this](RequestContext& c) { return UpdateClientSave(c); });
         r.SetOperation("AtlasSelectCar", [this](RequestContext& c) { return AtlasSelectCar(c); });
         r.SetOperation("AtlasRecoverAP", [this](RequestContext& c) { return AtlasRecoverAP(c); });
+        GuideLogic::Install(r, *this);
+        AccountLogic::Install(r, *this);
+        GmLogic::Install(r, *this);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
                 std::lock_guard lock(mutex_);
@@ -312,6 +318,32 @@ RouteReply GameLogic::UpdateClientSave(RequestContext& c)
     // The saved entries show in the client's mirror only through this echo.
     c.Notify(c.Address() + ".$update$", Orvan::DeltaWriter().Map(13, saves).Bytes());
     return RouteReply::Ok();
+}
+
+GameLogic::Player* GameLogic::PlayerAtLocked(const std::string& address)
+{
+    for (auto& [id, p] : playersById_) {
+        if (p.address == address) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+GameLogic::Player* GameLogic::PlayerByIdLocked(const std::string& id)
+{
+    const auto it = playersById_.find(id);
+    return it == playersById_.end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> GameLogic::TokenOfPlayerLocked(const std::string& playerId) const
+{
+    for (const auto& [token, id] : playerIdsByToken_) {
+        if (id == playerId) {
+            return token;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> GameLogic::TokenOf(const std::string& deviceAccount) const

@@ -66,6 +66,15 @@ public:
 
     using Player = PlayerRecord;
 
+    // For the route handlers of the game's areas, each in a file of its own: the logic's
+    // lock, and the players while it is held.
+    std::unique_lock<std::mutex> Lock() const { return std::unique_lock(mutex_); }
+    Player* PlayerAtLocked(const std::string& address);
+    Player* PlayerByIdLocked(const std::string& id);
+    std::map<std::string, Player>& PlayersLocked() { return playersById_; }
+    std::optional<std::string> TokenOfPlayerLocked(const std::string& playerId) const;
+    bool TestMode() const { return options_.testMode; }
+
     // The token a device account logs in with; made on its first platform login.
     std::optional<std::string> TokenOf(const std::string& deviceAccount) const;
     std::optional<Player> PlayerOf(const std::string& token) const;

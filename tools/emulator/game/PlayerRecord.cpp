@@ -103,6 +103,13 @@ Orvan::DeltaWriter PlayerRecord::Delta(const PlayerRecord& b, const PlayerRecord
         d.Map(13, saves);
         changed = true;
     }
+    Orvan::MapDelta guides;
+    if (MapDiff(b.guides, a.guides, guides, [](auto& m, int32_t k, bool v) {
+            m.Put(k, Orvan::DeltaWriter().Int32(1, k).Bool(2, v));
+        })) {
+        d.Map(16, guides);
+        changed = true;
+    }
     if (b.authorized != a.authorized) {
         d.Bool(18, a.authorized);
         changed = true;
@@ -129,6 +136,7 @@ Orvan::DeltaWriter PlayerRecord::Full(const PlayerRecord& p)
     d.Raw(Delta(empty, p, changed).Bytes());
     // Always present, even when at their defaults, so a re-login resets the mirror.
     d.Int64(2, p.gold).Int64(3, p.diamond).Int32(6, p.maxCompletedMapId).Int32(11, p.parkingMapId);
+    d.Bool(18, p.authorized).Int32(19, p.authorizedPlatform);
     d.String(20, Address("GDRank", p.id))
         .String(23, Address("GDDynamicConfig", p.id))
         .String(24, Address("GDEditorMapList", p.id))

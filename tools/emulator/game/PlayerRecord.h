@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Orvan {
 class DeltaWriter;
@@ -33,6 +34,12 @@ struct PlayerRecord {
     std::map<int32_t, int32_t> buyTimes;      // purchases per car shop
     int32_t selectedCarId = 0;
     std::map<std::string, std::string> clientSaves;  // "guide" holds the finished tutorial types
+    std::map<int32_t, bool> guides;                  // tutorial steps passed (GDPlayer.Guides)
+    // Account binding and robot records (the account and GM handlers).
+    std::string boundAccount;     // "<platform>:<code>" of the bound sign-in
+    std::string pendingOnlineId;  // the account a confirmed switch would enter
+    std::vector<int64_t> savedRobots;
+    std::vector<int64_t> loadedRobots;
 
     std::string CarAddress(int32_t templateId) const;
 

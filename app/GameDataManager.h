@@ -17,6 +17,9 @@ class UIChallengeRaceData;
 class NewBianJiMapData;
 class UIMapEditScene;
 class NewBackPlayData;
+namespace engine {
+class GameObject;
+}
 
 // The kinds of the client-state hub (not ordinal).
 enum class GameDataType : int32_t {
@@ -80,4 +83,10 @@ public:
     void ShowTaskChengJiuComplete(GameApplication* game) {}
 
     void ClearSaveBackPlays();
+
+    // The developer drive recorder: one frame of the car and the camera, and the recording
+    // written out for slot index. The recorder itself comes with the replay screens; until
+    // then these record nothing.
+    void SaveOneBackPlayData(engine::GameObject* car, engine::GameObject* camera) {}
+    void SaveAll(int32_t index) {}
 };

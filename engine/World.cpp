@@ -31,6 +31,7 @@ World::~World()
     tasks_->StopEverything();
     DestroyAllScenes();
     tasks_->StopEverything();
+    extensions_.clear();
     g_current = previous == this ? nullptr : previous;
 }
 

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -32,6 +34,13 @@ namespace engine {
 class Component;
 class GameObject;
 class Scene;
+
+// Per-world state of a layer above the core (the physics world): made on first use by
+// World::Extension<T>() and destroyed with the world, after its scenes.
+class WorldExtension {
+public:
+    virtual ~WorldExtension() = default;
+};
 
 struct TimeState {
     double time = 0.0;           // scaled game time
@@ -105,6 +114,24 @@ public:
     // Live components in the frame loop (transforms excluded).
     std::size_t FrameComponentCount() const;
 
+    // The world's T (constructed from this world on first use).
+    template <typename T>
+    T& Extension()
+    {
+        auto& slot = extensions_[std::type_index(typeid(T))];
+        if (!slot) {
+            slot = std::make_unique<T>(*this);
+        }
+        return static_cast<T&>(*slot);
+    }
+    // The world's T, or null when none was made.
+    template <typename T>
+    T* FindExtension() const
+    {
+        const auto it = extensions_.find(std::type_index(typeid(T)));
+        return it == extensions_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -139,6 +166,9 @@ private:
     Event<> input_;
     Event<> preUpdate_;
     World* previousCurrent_ = nullptr;
+    // Cleared by the destructor after the scenes, so components can still reach them while
+    // they are destroyed.
+    std::unordered_map<std::type_index, std::unique_ptr<WorldExtension>> extensions_;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
 };

@@ -1,30 +1,38 @@
-// The game, headless: the launcher in a scene with the content pack, against the server
-// emulator started in-process on a loopback port, or against a given server.
+// The game, headless: the start scene of the content pack (launcher, main camera, canvas
+// with the panel container, loading view), against the server emulator started in-process
+// on a loopback port, or against a given server.
 //
-//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay]
-//             [--script=PATH] [--stop-on=PANEL]
+//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] [--help]
 //
-// --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws);
-//             default: the embedded emulator
+// --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws), which
+//             also answers the update check's manifest unless CARSPOT_CONTENT_ROOT is set;
+//             default: the embedded emulator. Either wins over a stored developer server choice.
 // --data-dir  the data folder with the stored settings (default: carspot-data beside the program)
-// --content   the content pack (default: assets)
-// --seconds   the longest run, in frame time (default 10; negative: until asked to quit)
+// --content   the content pack (default: the one the program was built from, else "assets"
+//             beside the program)
+// --seconds   the longest run (default 10; negative: until asked to quit); frame time when
+//             paced, wall time with --fast
 // --fps       frames per second (default 60)
-// --fast      as fast as possible instead of paced to real time; the server still answers
-//             in real time, so waits on it take many more frames
+// --fast      frames as fast as possible instead of paced to real time
 // --stay      keep running after the login instead of ending there
 // --script    play an input script (the format is in tools/scenario/ScenarioScript.h and the
-//             README); the run then goes on after the login (default --seconds 120)
+//             README) instead of the headless player; the run goes on after the login
+//             (default --seconds 120)
 // --stop-on   end the run as soon as this panel is open (as the script command stop-on)
+// --help      this text
 //
-// Exits 0 once logged in (or at the end of --seconds with --stay or a script; with a stop
-// panel, once it is open), 1 when the time ran out before that or the script failed, 2 on a
-// bad argument or a script that cannot be read.
+// Exit codes: 0 once logged in (or at the end of --seconds with --stay, logged in), 1 when
+// the time ran out before the login, 2 on a bad argument, 3 when start-up stopped (no
+// content, a data folder that cannot be made, a broken configuration); the reason is logged.
+// With a script: 0 when its stop panel opened (or, without one, when it ended logged in), 1 when
+// it failed or the time ran out, 2 when it cannot be read.
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,32 +40,55 @@
 
 #include "app/GameApplication.h"
 #include "app/GameData.h"
+#include "app/GameLauncher.h"
 #include "app/LoadingManager.h"
-#include "engine/Component.h"
+#include "app/UpdateManager.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
 #include "engine/net/WebSocketUrl.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/RegularFile.h"
+#include "main/HeadlessPlayer.h"
+#include "race/RegisterRaceTypes.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
 #include "tools/emulator/game/VerificationService.h"
+#include "tools/emulator/game/VersionManifest.h"
 #include "tools/scenario/ScenarioError.h"
 #include "tools/scenario/ScenarioPlayer.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/assets/Template.h"
 #include "engine/http/HttpClient.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "ui/screens/UIRealNameController.h"
-#include "ui/framework/AwardManager.h"
 #include "ui/framework/GUIManager.h"
-#include "ui/framework/PanelComponentTypes.h"
+#include "ui/screens/UIRealNameController.h"
+#include "ui/framework/GameUiLayer.h"
 #include "ui/screens/UILoadingController.h"
 
 namespace {
+
+constexpr int kLoggedIn = 0;
+constexpr int kTimeUp = 1;
+constexpr int kBadArgument = 2;
+constexpr int kStartupStopped = 3;
+
+constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
+
+constexpr const char* kUsage =
+    "usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] "
+    "[--script=PATH] [--stop-on=PANEL] [--help]\n"
+    "  --server=URL     game server (ws://host:port/ws or wss://host/ws); default: the embedded emulator\n"
+    "  --data-dir=PATH  data folder with the stored settings (default: carspot-data beside the program)\n"
+    "  --content=PATH   content pack (default: the one the program was built from)\n"
+    "  --seconds=N      longest run (default 10; negative: no limit); wall time with --fast\n"
+    "  --fps=N          frames per second (default 60)\n"
+    "  --fast           frames as fast as possible instead of paced\n"
+    "  --stay           keep running after the login\n"
+    "  --script=PATH    play an input script (see the README); default --seconds 120\n"
+    "  --stop-on=PANEL  end the run once this panel is open\n"
+    "exit codes: 0 logged in, 1 time ran out, 2 bad argument, 3 start-up stopped\n";
 
 bool ParseNumber(std::string_view text, double& out)
 {
@@ -76,125 +107,150 @@ bool Take(std::string_view arg, std::string_view name, std::string& out)
     return true;
 }
 
-// The launcher: creates the root, runs the start-up routine and steps the root every frame.
-class Launcher : public engine::Component {
-public:
-    GameApplication::ServerHosts hosts;
-    std::unique_ptr<GameApplication> game;
-    std::unique_ptr<GUIManager> gui;
-    std::unique_ptr<AwardManager> awards;
-    std::unique_ptr<UILoadingController> loading;
-
+struct Options {
+    double seconds = 10.0;
+    bool stay = false;
+    std::string server;
+    std::string dataDir;
     std::string content;
-    UILoadingController* loadingScreen = nullptr;
-
-    void Start() override
-    {
-        // The canvas the screens live on: the loading view below the panel container.
-        auto* canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        loadingScreen = CreateLoadingView(canvas);
-        auto* container = engine::GameObject::Create("PanelContainer", canvas->GetTransform())->AddComponent<engine::RectTransform>();
-        container->SetSizeDelta({2208, 1242});
-        game = std::make_unique<GameApplication>(container, hosts);
-        gui = std::make_unique<GUIManager>(game.get(), container);
-        awards = std::make_unique<AwardManager>(game.get());
-        if (!loadingScreen) {
-            loading = std::make_unique<UILoadingController>();
-        }
-        StartCoroutine(game->Start());
-    }
-    int EndCount() const { return loadingScreen ? loadingScreen->EndCount() : loading ? loading->EndCount() : 0; }
-
-    // The start scene's loading view from the content pack; none (logged) when it is missing.
-    UILoadingController* CreateLoadingView(engine::GameObject* canvas)
-    {
-        const auto file = std::filesystem::path(content) / "Loading" / "UILoading.json";
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        try {
-            auto view = engine::Template::Read("UILoading", text.str(), file.string());
-            engine::GameObject* go = engine::Instantiate(*view, canvas->GetTransform());
-            return go ? go->GetComponent<UILoadingController>() : nullptr;
-        } catch (const std::exception& e) {
-            engine::LogErrorF("carspot: the loading view {} could not be made: {}", file.string(), e.what());
-            return nullptr;
-        }
-    }
-    void Update() override
-    {
-        if (game) {
-            game->Update();
-        }
-    }
+    std::string script;
+    std::string stopOn;
+    bool secondsGiven = false;
+    engine::RunnerOptions runner;
 };
+
+std::filesystem::path ProgramFolder(const char* argv0)
+{
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        self = std::filesystem::absolute(argv0, ec);
+    }
+    return self.parent_path();
+}
+
+// The content pack: the one named, else the one the program was built from, else
+// "assets" beside the program; never the working folder by accident.
+std::filesystem::path ContentPack(const std::string& named, const std::filesystem::path& programFolder)
+{
+    if (!named.empty()) {
+        return std::filesystem::absolute(named);
+    }
+#ifdef CARSPOT_BUILT_CONTENT
+    if (std::filesystem::exists(std::filesystem::path(CARSPOT_BUILT_CONTENT) / "catalog.json")) {
+        return CARSPOT_BUILT_CONTENT;
+    }
+#endif
+    return programFolder / "assets";
+}
+
+// Loads and instantiates the start scene; the launcher in it wakes and starts the game.
+GameLauncher* LoadStartScene(std::string& error)
+{
+    auto& assets = engine::AssetSystem::Instance();
+    auto load = assets.LoadAsset(kStartScene, engine::AssetKind::Template);
+    for (int i = 0; i < 1000 && !load->IsDone(); ++i) {
+        assets.Update();
+    }
+    if (!load->IsDone() || !load->Succeeded()) {
+        error = "the start scene \"" + std::string(kStartScene) + "\" did not load" +
+                (load->IsDone() ? ": " + engine::ExceptionMessage(load->Exception()) : std::string());
+        return nullptr;
+    }
+    auto scene = std::dynamic_pointer_cast<engine::Template>(load->Result());
+    engine::GameObject* root = nullptr;
+    try {
+        root = engine::Instantiate(*scene);
+    } catch (const std::exception& e) {
+        error = std::string("the start scene could not be built: ") + e.what();
+        return nullptr;
+    }
+    engine::GameObject* launcher = root ? engine::GameObject::Find("Launcher") : nullptr;
+    auto* component = launcher ? launcher->GetComponent<GameLauncher>() : nullptr;
+    if (!component || !component->game) {
+        error = "the start scene has no launcher";
+        return nullptr;
+    }
+    return component;
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    double seconds = 10.0;
-    bool stay = false;
-    std::string server;
-    std::string dataDir;
-    std::string content = "assets";
-    std::string scriptFile;
-    std::string stopOn;
-    bool secondsGiven = false;
-    engine::RunnerOptions options;
+    Options opt;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         double value = 0.0;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
         if (arg.rfind("--seconds=", 0) == 0 && ParseNumber(arg.substr(10), value)) {
-            seconds = value;
-            secondsGiven = true;
+            opt.seconds = value;
+            opt.secondsGiven = true;
         } else if (arg.rfind("--fps=", 0) == 0 && ParseNumber(arg.substr(6), value) && value >= 1 && value <= 1000) {
-            options.framesPerSecond = static_cast<int>(value);
+            opt.runner.framesPerSecond = static_cast<int>(value);
         } else if (arg == "--fast") {
-            options.paced = false;
+            opt.runner.paced = false;
         } else if (arg == "--stay") {
-            stay = true;
-        } else if (Take(arg, "--server=", server) || Take(arg, "--data-dir=", dataDir) || Take(arg, "--content=", content) ||
-                   Take(arg, "--script=", scriptFile) || Take(arg, "--stop-on=", stopOn)) {
+            opt.stay = true;
+        } else if (Take(arg, "--server=", opt.server) || Take(arg, "--data-dir=", opt.dataDir) ||
+                   Take(arg, "--content=", opt.content) || Take(arg, "--script=", opt.script) ||
+                   Take(arg, "--stop-on=", opt.stopOn)) {
         } else {
             engine::LogErrorF("unknown or malformed argument: {}", arg);
-            engine::LogError("usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] "
-                             "[--fast] [--stay] [--script=PATH] [--stop-on=PANEL]");
-            return 2;
+            std::cerr << kUsage;
+            return kBadArgument;
         }
     }
 
     std::optional<scenario::ScenarioScript> script;
-    if (!scriptFile.empty()) {
+    if (!opt.script.empty()) {
         try {
-            script = scenario::ScenarioScript::ReadFile(scriptFile);
+            script = scenario::ScenarioScript::ReadFile(opt.script);
         } catch (const scenario::ScenarioError& e) {
             engine::LogErrorF("carspot: {}", e.what());
-            return 2;
+            return kBadArgument;
         }
-        if (!secondsGiven) {
-            seconds = 120.0;
+        if (!opt.secondsGiven) {
+            opt.seconds = 120.0;
         }
     }
 
+    const std::filesystem::path programFolder = ProgramFolder(argv[0]);
+    const std::filesystem::path content = ContentPack(opt.content, programFolder);
+    if (!std::filesystem::is_regular_file(content / "catalog.json")) {
+        engine::LogErrorF("carspot: start-up stopped: no content pack at {} (no catalog.json)", content.string());
+        return kStartupStopped;
+    }
+
     const std::filesystem::path folder =
-        dataDir.empty() ? std::filesystem::absolute(argv[0]).parent_path() / "carspot-data" : std::filesystem::path(dataDir);
+        opt.dataDir.empty() ? programFolder / "carspot-data" : std::filesystem::absolute(opt.dataDir);
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    if (!engine::RegularFile::CreateOwnerOnlyFolder(folder, ec)) {
+        engine::LogErrorF("carspot: start-up stopped: the data folder {} cannot be made: {}", folder.string(),
+                          ec.message());
+        return kStartupStopped;
+    }
+    if (::access(folder.c_str(), W_OK) != 0) {
+        // The game still runs: its settings stay in memory, and the login token with them.
+        engine::LogWarningF("carspot: the data folder {} is not writable; settings last for this run only",
+                            folder.string());
+    }
     engine::Application::SetDataFolder(folder);
 
     GameApplication::ServerHosts hosts;
     std::unique_ptr<emulator::GameServerEmulator> embedded;
     std::unique_ptr<emulator::GameLogic> logic;
     std::unique_ptr<emulator::VerificationService> verification;
-    if (server.empty()) {
+    if (opt.server.empty()) {
         emulator::GameLogicOptions logicOptions;
         try {
-            logicOptions.rules = emulator::GameRules::FromConfigFile(std::filesystem::path(content) / "Conf" / "data.json");
+            logicOptions.rules = emulator::GameRules::FromConfigFile(content / "Conf" / "data.json");
         } catch (const std::exception& e) {
-            engine::LogErrorF("carspot: {}", e.what());
-            return 1;
+            engine::LogErrorF("carspot: start-up stopped: {}", e.what());
+            return kStartupStopped;
         }
         embedded = std::make_unique<emulator::GameServerEmulator>();
         logic = std::make_unique<emulator::GameLogic>(*embedded, logicOptions);
@@ -205,93 +261,124 @@ int main(int argc, char** argv)
         verification->Start();
         UIRealNameController::VerificationUrl() = verification->BaseUrl();
         engine::HttpClient::Instance().SetCaFile(verification->CaFile());
-        // The embedded server speaks plain WebSocket on loopback, as the development server does.
-        hosts.devHost = "127.0.0.1:" + std::to_string(embedded->Port());
+        // The embedded server speaks plain WebSocket on loopback and answers the update
+        // check's manifest too, so no run contacts a host that is not there.
+        hosts.fixedHost = "127.0.0.1:" + std::to_string(embedded->Port());
+        hosts.fixedSecure = false;
+        UpdateManager::resourceRootUrl = embedded->HttpBaseUrl() + emulator::VersionManifest::RootPath;
+        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         engine::Application::SetDebugBuild(true);
-        // Offline: the update check has no version server to ask.
-        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         engine::LogInfoF("carspot: server emulator on {}", embedded->WebSocketUrl());
     } else {
         engine::WebSocketUrl url;
         try {
-            url = engine::WebSocketUrl::Parse(server);
+            url = engine::WebSocketUrl::Parse(opt.server);
         } catch (const std::exception& e) {
-            engine::LogErrorF("carspot: not a WebSocket address: {} ({})", server, e.what());
-            return 2;
+            engine::LogErrorF("carspot: not a WebSocket address: {} ({})", opt.server, e.what());
+            return kBadArgument;
         }
-        const std::string hostPort = url.HostHeader();
+        hosts.fixedHost = url.HostHeader();
+        hosts.fixedSecure = url.secure;
+        // The version manifest from the same server (the emulator serves one), unless the
+        // content root is set.
+        if (const char* root = std::getenv("CARSPOT_CONTENT_ROOT"); !root || !*root) {
+            UpdateManager::resourceRootUrl = std::string(url.secure ? "https://" : "http://") + hosts.fixedHost +
+                                             emulator::VersionManifest::RootPath;
+        }
         engine::Application::SetDebugBuild(!url.secure);
-        (url.secure ? hosts.mainHost : hosts.devHost) = hostPort;
-        if (url.secure) {
-            hosts.globalHost = hostPort;
-        }
-        engine::LogInfoF("carspot: server {}", server);
+        engine::LogInfoF("carspot: server {}", opt.server);
     }
 
-    bool loggedIn = false;
+    int exitCode = kTimeUp;
     {
-    engine::World world;
-    world.MakeCurrent();
-    engine::AssetSystem::Instance().SetContentRoot(content);
-    RegisterPanelComponentTypes();
-    const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {
-        const auto* text = std::any_cast<std::string>(&payload);
-        engine::LogInfoF("loading: kind {} {}", kind, text ? *text : std::string());
-    });
-    auto* launcher = engine::GameObject::Create("Launcher")->AddComponent<Launcher>();
-    launcher->hosts = hosts;
-    launcher->content = content;
+        engine::World world;
+        world.MakeCurrent();
+        engine::AssetSystem::Instance().SetContentRoot(content);
+        GameUiLayer::Install();
+        RegisterRaceTypes();
+        GameLauncher::SetServerHosts(hosts);
+        const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {
+            const auto* text = std::any_cast<std::string>(&payload);
+            engine::LogInfoF("loading: kind {} {}", kind, text ? *text : std::string());
+        });
 
-    std::unique_ptr<scenario::ScenarioPlayer> player;
-    if (script || !stopOn.empty()) {
-        player = std::make_unique<scenario::ScenarioPlayer>(script ? std::move(*script) : scenario::ScenarioScript{},
-                                                            [launcher](const std::string& name) {
-                                                                IPanel* p = launcher->gui ? launcher->gui->GetPanel(name) : nullptr;
-                                                                return p && p->gameObject()->ActiveInHierarchy();
-                                                            });
-        if (!stopOn.empty()) {
-            player->StopOnPanel(stopOn);
-        }
-    }
+        std::string error;
+        GameLauncher* launcher = LoadStartScene(error);
+        if (!launcher) {
+            engine::LogErrorF("carspot: start-up stopped: {}", error);
+            exitCode = kStartupStopped;
+        } else {
+            GameApplication* game = launcher->game;
+            // Without an input script nobody else plays: the headless player answers the
+            // reconnect dialog by itself.
+            std::unique_ptr<scenario::ScenarioPlayer> scripted;
+            if (script || !opt.stopOn.empty()) {
+                scripted = std::make_unique<scenario::ScenarioPlayer>(
+                    script ? std::move(*script) : scenario::ScenarioScript{}, [game](const std::string& name) {
+                        IPanel* p = game->guiManager ? game->guiManager->GetPanel(name) : nullptr;
+                        return p && p->gameObject()->ActiveInHierarchy();
+                    });
+                if (!opt.stopOn.empty()) {
+                    scripted->StopOnPanel(opt.stopOn);
+                }
+            }
+            if (!script) {
+                auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
+                player->Attach(*game);
+            }
 
-    engine::HeadlessRunner runner(world, options);
-    bool announced = false;
-    runner.SetStopCondition([&] {
-        if (player) {
-            player->Tick();
-            if (player->Ended()) {
-                return true;
+            engine::HeadlessRunner runner(world, opt.runner);
+            const auto wallStart = std::chrono::steady_clock::now();
+            bool announced = false;
+            runner.SetStopCondition([&] {
+                if (!game->StartupFailure().empty()) {
+                    return true;
+                }
+                if (scripted) {
+                    scripted->Tick();
+                    if (scripted->Ended()) {
+                        return true;
+                    }
+                }
+                if (!opt.runner.paced && opt.seconds >= 0 &&
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() >= opt.seconds) {
+                    return true;
+                }
+                if (!game->Started()) {
+                    return false;
+                }
+                if (!announced) {
+                    announced = true;
+                    engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", game->gameData->PlayerAddress,
+                                     UILoadingController::instance ? UILoadingController::instance->EndCount() : 0);
+                }
+                return !opt.stay && !scripted;
+            });
+            const auto frames = runner.Run(opt.runner.paced ? opt.seconds : -1.0);
+            if (!game->StartupFailure().empty()) {
+                engine::LogErrorF("carspot: start-up stopped: {}", game->StartupFailure());
+                exitCode = kStartupStopped;
+            } else {
+                exitCode = game->Started() ? kLoggedIn : kTimeUp;
+            }
+            engine::LogInfoF("carspot: ran {} frames, {}", frames, game->Started() ? "logged in" : "not logged in");
+            if (scripted && exitCode == kLoggedIn) {
+                using State = scenario::ScenarioPlayer::State;
+                const State state = scripted->GetState();
+                if (state == State::Failed) {
+                    engine::LogErrorF("carspot: the script failed: {}", scripted->Failure());
+                    exitCode = kTimeUp;
+                } else if (state == State::Stopped) {
+                    engine::LogInfoF("carspot: stopped on {}", scripted->StoppedOn());
+                } else if (!opt.stopOn.empty() || state == State::Running) {
+                    engine::LogError("carspot: the time ran out before the script ended");
+                    exitCode = kTimeUp;
+                }
             }
         }
-        if (!launcher->game || !launcher->game->Started()) {
-            return false;
-        }
-        if (!announced) {
-            announced = true;
-            engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", launcher->game->gameData->PlayerAddress,
-                             launcher->EndCount());
-        }
-        return !stay && !player;
-    });
-    const auto frames = runner.Run(seconds);
-    LoadingManager::GetInstance().RemoveChangeFunc(loadingToken);
-    loggedIn = launcher->game && launcher->game->Started();
-    engine::LogInfoF("carspot: ran {} frames, {}", frames, loggedIn ? "logged in" : "not logged in");
-    if (player) {
-        using State = scenario::ScenarioPlayer::State;
-        const State state = player->GetState();
-        const bool waitingForStop = !stopOn.empty() || state == State::Running;
-        if (state == State::Failed) {
-            engine::LogErrorF("carspot: the script failed: {}", player->Failure());
-            loggedIn = false;
-        } else if (state == State::Stopped) {
-            engine::LogInfoF("carspot: stopped on {}", player->StoppedOn());
-        } else if (waitingForStop && state != State::Finished) {
-            engine::LogError("carspot: the time ran out before the script ended");
-            loggedIn = false;
-        }
+        LoadingManager::GetInstance().RemoveChangeFunc(loadingToken);
     }
-    }
+    GameLauncher::SetServerHosts(std::nullopt);
     // The game is gone; the server goes before the logic its handlers call.
     if (embedded) {
         embedded->Stop();
@@ -299,5 +386,5 @@ int main(int argc, char** argv)
     if (verification) {
         verification->Stop();
     }
-    return loggedIn ? 0 : 1;
+    return exitCode;
 }

@@ -103,13 +103,16 @@ TEST_F(ScreenContentTest, EveryBoundPathIsInItsTemplate)
         {"Panels/UIAgeTips.json", "UIAgeTips", plain(UIAgeTipsController::Paths, "Button")},
         {"Panels/UIReconnect.json", "UIReconnect", plain(UIReconnectController::Paths, "Button")},
         {"Panels/UILoadReconnection.json", "UILoadReconnection", reloading},
-        {"Loading/UILoading.json", "UILoading", loading},
     };
     for (const auto& s : screens) {
         engine::GameObject* root = Instance(s.file, s.name);
         for (const auto& [path, kind] : s.parts) {
             Check(root, path, kind, s.name);
         }
+    }
+    engine::GameObject* view = engine::Instantiate(*screens_test::LoadingViewTemplate());
+    for (const auto& [path, kind] : loading) {
+        Check(view, path, kind, "the start scene's loading view");
     }
     // The car card's own references point into the card.
     auto* card = Instance("Panels/IUIMain.json", "IUIMain")->GetTransform()->Find("Anchor/IUICarItem")->GetGameObject()->GetComponent<IUICarItem>();

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameApplication.h"
 #include "app/GameData.h"
 #include "engine/Clock.h"
@@ -48,6 +50,25 @@ inline std::shared_ptr<engine::Template> ReadTemplate(const std::filesystem::pat
     std::stringstream text;
     text << in.rdbuf();
     return engine::Template::Read(name, text.str(), file.string());
+}
+
+// The start scene's loading view ("Canvas/Loading") as a template of its own, without its
+// reference to the scene's camera (the loading screen then reaches the root directly).
+inline std::shared_ptr<engine::Template> LoadingViewTemplate()
+{
+    std::ifstream in(SourceDir() / "assets" / "Scenes" / "Start.json", std::ios::binary);
+    auto scene = nlohmann::json::parse(in);
+    for (auto& child : scene["children"]) {
+        if (child["name"] != "Canvas") continue;
+        for (auto& view : child["children"]) {
+            if (view["name"] != "Loading") continue;
+            for (auto& c : view["components"]) {
+                if (c["type"] == "UILoadingController") c["fields"].erase("Camera");
+            }
+            return engine::Template::Read("Loading", view.dump(), "Start.json Canvas/Loading");
+        }
+    }
+    throw std::runtime_error("the start scene has no Canvas/Loading");
 }
 
 struct Host : engine::Component {};
@@ -94,8 +115,7 @@ protected:
     {
         canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();
-        auto view = ReadTemplate(SourceDir() / "assets" / "Loading" / "UILoading.json", "UILoading");
-        loading = engine::Instantiate(*view, canvas->GetTransform())->GetComponent<UILoadingController>();
+        loading = engine::Instantiate(*LoadingViewTemplate(), canvas->GetTransform())->GetComponent<UILoadingController>();
         container = engine::GameObject::Create("PanelContainer", canvas->GetTransform())->AddComponent<engine::RectTransform>();
         container->SetSizeDelta({2208, 1242});
         GameApplication::ServerHosts hosts;

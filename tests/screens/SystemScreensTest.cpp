@@ -63,8 +63,7 @@ TEST(LoadingScreenTest, WaitsAt99UntilTheFifthEndAndThenShowsTheEnterButton)
 {
     engine::TestDriver driver;
     RegisterPanelComponentTypes();
-    auto view = screens_test::ReadTemplate(screens_test::SourceDir() / "assets" / "Loading" / "UILoading.json", "UILoading");
-    auto* loading = engine::Instantiate(*view)->GetComponent<UILoadingController>();
+    auto* loading = engine::Instantiate(*screens_test::LoadingViewTemplate())->GetComponent<UILoadingController>();
     engine::GameObject* root = loading->GetGameObject();
     driver.Step();
     for (int i = 0; i < 4; ++i) LoadingManager::GetInstance().SendEvent(i + 1, std::string("End"));

@@ -1,5 +1,7 @@
 #include "tools/scenario/ScenarioPlayer.h"
 
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -95,6 +97,32 @@ engine::GameObject* ScenarioPlayer::Find(std::string_view path) const
                 return t->GetGameObject();
             }
         }
+    }
+    // Then below the first object anywhere whose name is the path's first part, so a script
+    // says "PanelContainer/..." wherever the scene puts the container.
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    std::vector<engine::Transform*> level;
+    for (engine::Scene* scene : world->Scenes()) {
+        for (engine::GameObject* root : scene->GetRootGameObjects()) {
+            level.push_back(root->GetTransform());
+        }
+    }
+    while (!level.empty()) {
+        std::vector<engine::Transform*> next;
+        for (engine::Transform* t : level) {
+            if (t->GetGameObject()->Name() == first) {
+                if (rest.empty()) {
+                    return t->GetGameObject();
+                }
+                if (engine::Transform* found = t->Find(rest)) {
+                    return found->GetGameObject();
+                }
+            }
+            for (std::size_t i = 0; i < t->ChildCount(); ++i) {
+                next.push_back(t->GetChild(i));
+            }
+        }
+        level = std::move(next);
     }
     return nullptr;
 }

@@ -8,6 +8,8 @@
 
 #include "data/config/ConfigRows.h"
 #include "data/config/StaticConfig.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/RegularFile.h"
 #include "net/OrvanDeltaWriter.h"
 #include "net/messages/ReqAtlasRecoverAP.h"
 #include "net/messages/ReqAtlasSelectCar.h"
@@ -19,6 +21,7 @@
 #include "tools/emulator/game/AccountLogic.h"
 #include "tools/emulator/game/GmLogic.h"
 #include "tools/emulator/game/GuideLogic.h"
+#include "tools/emulator/game/VersionManifest.h"
 
 namespace emulator {
 
@@ -41,13 +44,12 @@ std::string Address(const std::string& type, const std::string& id) { return typ
 
 GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read the configuration " + file.string());
+    // Only a regular file is opened (a FIFO there would block), and only up to a cap.
+    const auto read = engine::RegularFile::Read(file, MaxConfigBytes);
+    if (read.status != engine::RegularFile::Status::Ok) {
+        throw std::runtime_error("cannot read the configuration " + file.string() + ": " + read.error);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromConfigText(text.str(), file.string());
+    return FromConfigText(read.text, file.string());
 }
 
 GameRules GameRules::FromConfigText(const std::string& json, const std::string& origin)
@@ -77,12 +79,28 @@ GameRules GameRules::FromConfigText(const std::string& json, const std::string& 
     if (!config->MapEdit.empty() && config->MapEdit.front()) {
         rules.parkingMapId = config->MapEdit.front()->Id;
     }
+    const auto parsed = nlohmann::json::parse(json, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        throw std::runtime_error("the configuration " + origin + " is not a JSON object");
+    }
+    rules.race = std::make_shared<const RaceRules>(RaceRules::FromConfig(parsed));
     return rules;
 }
 
 GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : server_(server), options_(std::move(options))
 {
+    VersionManifest::Serve(server_, engine::Application::Version());
+    race_ = std::make_unique<RaceLogic>(options_.rules.race, [this](const std::string& address, const auto& fn) {
+        auto lock = Lock();
+        Player* p = PlayerAtLocked(address);
+        if (p) {
+            RacePlayerState state{&p->gold, &p->maxCompletedMapId, &p->actionPoints};
+            fn(state);
+        }
+        return p != nullptr;
+    });
     server_.Routes([this](RouteTable& r) {
+        race_->Install(r);
         r.SetDefault([this](RequestContext& c) {
             // GM operations change a player's state at will: only for tests.
             if (c.Operation().rfind("GM", 0) == 0 && !options_.testMode) {
@@ -110,6 +128,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
 GameLogic::~GameLogic()
 {
     server_.Routes([](RouteTable& r) { r.Clear(); });
+    server_.ServeHttpGet(nullptr);
 }
 
 RouteReply GameLogic::PlatformLogin(RequestContext& c)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/PlayerRecord.h"
+#include "tools/emulator/game/RaceLogic.h"
 
 namespace emulator {
 
@@ -26,6 +28,8 @@ struct GameRules {
     int32_t parkingMapId = 0;
     // Every car's full power, for the power refill.
     std::map<int32_t, int32_t> carMaxPower;
+    std::shared_ptr<const RaceRules> race;  // stage rewards and car power
+    static constexpr std::size_t MaxConfigBytes = 64u << 20;
 
     // Throws std::runtime_error naming the file when it cannot be read, does not load or
     // has no car.
@@ -81,6 +85,8 @@ public:
     void RevokeToken(const std::string& token);
     size_t AccountCount() const;
     std::vector<TraceRecord> Traces() const;
+    // The race requests in the order they came.
+    std::vector<RaceRequestRecord> RaceRequests() const { return race_->Requests(); }
 
     // The test hook: edits the stored player with this address or id (cars, power, money,
     // progress, client saves: any field of PlayerRecord) and sends every session the
@@ -118,6 +124,7 @@ private:
     std::map<std::string, Player> playersById_;
     std::vector<TraceRecord> traces_;
     uint64_t nextId_ = 1;
+    std::unique_ptr<RaceLogic> race_;
 };
 
 }  // namespace emulator

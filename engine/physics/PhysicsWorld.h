@@ -1,0 +1,79 @@
+#pragma once
+
+// The physics layer of one world: a Bullet collision world holding every enabled collider
+// as a box. After each fixed step (the world's PhysicsStep hook) it
+//   1. syncs the colliders whose world box changed (driven, placed or teleported objects),
+//   2. finds the pairs of a trigger and a collider, at least one of them on a body, that
+//      touch (contact distance <= 0), and
+//   3. reports OnTriggerEnter (new pair), OnTriggerStay (still touching) and then
+//      OnTriggerExit (apart now) to both sides, pair by pair in the order the colliders
+//      joined the world: to the components of the collider's object and, when its body sits
+//      on another object, to that object's too.
+// A collider that is disabled or destroyed leaves at once and its pairs end without an
+// exit. Nothing runs while the time scale is 0, because no fixed step runs then.
+//
+// The dynamics (bodies that fall and collide, wheel colliders) build on the same Bullet
+// world later: CollisionWorld() is where they add themselves.
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/World.h"
+
+class btCollisionWorld;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btCollisionObject;
+class btBoxShape;
+
+namespace engine {
+
+class Collider;
+
+class PhysicsWorld : public WorldExtension {
+public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The physics world of the current world.
+    static PhysicsWorld& Current();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    // Sync, contacts and trigger callbacks (the PhysicsStep hook calls it).
+    void Step();
+
+    std::size_t ColliderCount() const { return live_; }
+    // The pairs touching after the last step, as (earlier, later) colliders.
+    std::vector<std::pair<Collider*, Collider*>> Contacts() const;
+    btCollisionWorld& CollisionWorld() { return *collisionWorld_; }
+
+private:
+    struct Entry;
+    void Sync(Entry& e);
+    void Insert(Entry& e);
+    static void Send(Collider& self, Collider& other, int kind);
+
+    World& world_;
+    EventToken stepToken_;
+    std::unique_ptr<btCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btCollisionWorld> collisionWorld_;
+    std::vector<std::unique_ptr<Entry>> entries_;  // by handle; null where one left
+    std::vector<int> freeHandles_;
+    std::size_t live_ = 0;
+    std::uint64_t nextOrder_ = 1;
+    // Touching pairs as handles, the earlier-joined collider first.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> contacts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "race/RaceEnums.h"
+
+class GameApplication;
+class CarController;
+class CarspotController;
+class StageController;
+namespace engine {
+class BoxCollider;
+}
+
+// The per-frame test of the car's outline against the current target slot. A race screen
+// makes one when it has placed the stage and the car and calls Run() once a frame while the
+// race is running:
+//   - a point outside: the slot is the yellow target;
+//   - all four inside: the slot turns green; with the lever in P the slot is parked and
+//     graded (Perfect box, else YouXiu box, else Commom), the car shows its coins, the
+//     marking turns white, the controls hear of it (onSlotFinished), the target index moves
+//     on and the parking is reported with 1.0 (Perfect) or 0.8.
+// After the last slot the screen calls its race kind's completion with the grade.
+class ParkingTest {
+public:
+    enum class Outcome { NoTarget, Outside, Inside, Parked };
+    struct Result {
+        Outcome outcome = Outcome::NoTarget;
+        RaceEndEffect effect = RaceEndEffect::Unkow;
+        int32_t slotIndex = -1;
+        bool lastSlot = false;  // the parked slot was the stage's last
+    };
+
+    GameApplication* game = nullptr;
+    engine::Ref<StageController> stage;
+    engine::Ref<CarController> car;
+    int32_t targetIndex = 0;
+    // The slot markers of the race controls (SetParkingSlotFinished).
+    std::function<void(int32_t)> onSlotFinished;
+
+    Result Run();
+
+    // True when every point lies in the box (on its surface counts).
+    static bool AllInside(const engine::BoxCollider& box, const std::array<engine::Vector3, 4>& points);
+    static RaceEndEffect Grade(const CarspotController& slot, const std::array<engine::Vector3, 4>& points);
+};

@@ -1,0 +1,116 @@
+#include "race/RaceCarModel.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <stdexcept>
+
+#include "app/GameApplication.h"
+#include "app/GameData.h"
+#include "app/GameDataManager.h"
+#include "app/TimerManager.h"
+#include "data/config/ConstValueDataProvider.h"
+#include "engine/platform/Application.h"
+#include "race/RaceModel.h"
+
+RaceCarModel::RaceCarModel(GameApplication* game, std::shared_ptr<Cars> car) : BaseModel(game), BaseCar(std::move(car)) {}
+
+int32_t RaceCarModel::GetCurHaoMiaoTime() const
+{
+    int64_t total = TimerManager::CurrentServerTimeMS() - startTime;
+    total = std::accumulate(times.begin(), times.end(), total);
+    const auto& config = ConstValueDataProvider::GetInstance().BaseConfig();
+    if (game && game->gameData && game->gameData->Root && game->gameData->Root->currentRace && config) {
+        total += static_cast<int64_t>(game->gameData->Root->currentRace->FuHuoTime) * config->RevivePunishment;
+    }
+    return static_cast<int32_t>(total);
+}
+
+void RaceCarModel::onGameStart()
+{
+    if (isGameStart) {
+        onFuHuoStart();
+    }
+}
+
+void RaceCarModel::onFuHuoStart()
+{
+    startTime = TimerManager::CurrentServerTimeMS();
+    isCDTimeIng = true;
+}
+
+void RaceCarModel::onGameEnd()
+{
+    if (isGameStart && isCDTimeIng) {
+        isCDTimeIng = false;
+        times.push_back(static_cast<int32_t>(TimerManager::CurrentServerTimeMS() - startTime));
+    }
+}
+
+void RaceCarModel::SetFps(float fps)
+{
+    if (MinFPS == 0.0f || fps < MinFPS) {
+        MinFPS = fps;
+    }
+    AllFPS += fps;
+    Time += 1;
+}
+
+float RaceCarModel::GetAverageFPS() const { return AllFPS == 0.0f || Time == 0 ? 0.0f : AllFPS / static_cast<float>(Time); }
+
+void RaceCarModel::SaveCarPlaybackData(const engine::GameObject& car)
+{
+    if (!isCDTimeIng) {
+        return;
+    }
+    datas[GetCurHaoMiaoTime() / 1000].emplace_back(car);
+}
+
+std::vector<TransLocalData> RaceCarModel::GetLastFiveSecondPlayBack() const
+{
+    // The keys are race seconds counted from 0, so the n-th key is second n - 1.
+    const int32_t n = static_cast<int32_t>(datas.size());
+    std::vector<TransLocalData> out;
+    for (int32_t key = n - 5; key <= n - 1; ++key) {
+        if (key < 0) {
+            continue;
+        }
+        if (const auto it = datas.find(key); it != datas.end()) {
+            out.insert(out.end(), it->second.begin(), it->second.end());
+        }
+    }
+    return out;
+}
+
+void RaceCarModel::OnTestStart(engine::GameObject* car, engine::GameObject* camera)
+{
+    GameDataManager::GetInstance().SaveOneBackPlayData(car, camera);
+}
+
+void RaceCarModel::OnTestEnd(int32_t index) { GameDataManager::GetInstance().SaveAll(index); }
+
+std::string RaceCarModel::RecordingFolder()
+{
+    if (const char* dir = std::getenv("CARSPOT_RECORDING_DIR"); dir && *dir) {
+        return dir;
+    }
+    return (engine::Application::DataFolder() / "Recordings").string();
+}
+
+void RaceCarModel::Logmsg(const std::string& name, const std::string& json)
+{
+    // The name comes from the recorder's own stage and slot numbers; anything that could
+    // leave the folder is refused.
+    const std::filesystem::path file(name + ".txt");
+    if (name.empty() || file.has_parent_path() || name.find("..") != std::string::npos || file.is_absolute()) {
+        throw std::invalid_argument("recording name is not a plain file name: " + name);
+    }
+    const std::filesystem::path folder(RecordingFolder());
+    std::filesystem::create_directories(folder);
+    std::ofstream out(folder / file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        throw std::runtime_error("cannot write the recording " + (folder / file).string());
+    }
+    out << json << '\n';
+}

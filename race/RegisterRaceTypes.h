@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the component types that car and stage templates name (with the physics,
+// renderer and widget types they use). Safe to call more than once.
+void RegisterRaceTypes();

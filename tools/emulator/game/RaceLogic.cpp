@@ -1,0 +1,144 @@
+#include "tools/emulator/game/RaceLogic.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "net/OrvanDeltaWriter.h"
+#include "net/messages/ReqEndRaceAtlas.h"
+#include "net/messages/RespEndRaceAtlas.h"
+
+namespace emulator {
+
+namespace {
+
+const nlohmann::json* Table(const nlohmann::json& config, const char* name)
+{
+    const auto it = config.find(name);
+    if (it == config.end()) {
+        return nullptr;
+    }
+    if (!it->is_array()) {
+        throw std::runtime_error(std::string("the configuration's ") + name + " is not a list");
+    }
+    return &*it;
+}
+
+int32_t IntOf(const nlohmann::json& row, const char* field, const char* table)
+{
+    const auto it = row.find(field);
+    if (it == row.end()) {
+        return 0;
+    }
+    if (!it->is_number_integer()) {
+        throw std::runtime_error(std::string("the configuration's ") + table + " row field " + field + " is not a whole number");
+    }
+    return it->get<int32_t>();
+}
+
+}  // namespace
+
+RaceRules RaceRules::FromConfig(const nlohmann::json& config)
+{
+    RaceRules rules;
+    if (!config.is_object()) {
+        return rules;
+    }
+    if (const auto* maps = Table(config, "Maps")) {
+        for (const auto& row : *maps) {
+            if (!row.is_object()) {
+                throw std::runtime_error("the configuration's Maps has a row that is not an object");
+            }
+            rules.stages[IntOf(row, "Id", "Maps")] = {IntOf(row, "FirstReward", "Maps"), IntOf(row, "PassReward", "Maps")};
+        }
+    }
+    if (const auto* cars = Table(config, "Cars")) {
+        for (const auto& row : *cars) {
+            if (!row.is_object()) {
+                throw std::runtime_error("the configuration's Cars has a row that is not an object");
+            }
+            rules.carPower[IntOf(row, "Id", "Cars")] = IntOf(row, "MaxCount", "Cars");
+        }
+    }
+    if (const auto base = config.find("BaseConfig"); base != config.end() && base->is_object()) {
+        rules.durabilityLoseCost = IntOf(*base, "DurabilityLoseCost", "BaseConfig");
+    }
+    return rules;
+}
+
+RaceLogic::RaceLogic(std::shared_ptr<const RaceRules> rules, WithPlayer withPlayer)
+    : rules_(rules ? std::move(rules) : std::make_shared<const RaceRules>()), withPlayer_(std::move(withPlayer))
+{
+}
+
+void RaceLogic::Record(const RequestContext& c)
+{
+    std::lock_guard lock(mutex_);
+    requests_.push_back({c.Operation(), std::vector<uint8_t>(c.Body().begin(), c.Body().end())});
+}
+
+std::vector<RaceRequestRecord> RaceLogic::Requests() const
+{
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+void RaceLogic::Install(RouteTable& routes)
+{
+    for (const char* op : {"StartRace", "Parking", "PassRegion", "Crash"}) {
+        routes.SetOperation(op, [this](RequestContext& c) {
+            Record(c);
+            return RouteReply::Ok();
+        });
+    }
+    routes.SetOperation("EndRaceAtlas", [this](RequestContext& c) {
+        Record(c);
+        return EndRaceAtlas(c);
+    });
+}
+
+RouteReply RaceLogic::EndRaceAtlas(RequestContext& c)
+{
+    ReqEndRaceAtlas request;
+    request.Unmarshal(c.Body(), 0, static_cast<int32_t>(c.Body().size()));
+    const auto stage = rules_->stages.find(request.MapId);
+    if (stage == rules_->stages.end()) {
+        return RouteReply::Error(UnknownStageCode, "unknown stage");
+    }
+    int64_t paid = 0;
+    Orvan::DeltaWriter delta;
+    const bool found = withPlayer_(c.Address(), [&](RacePlayerState& player) {
+        if (request.Result == EMRaceResult::Completed) {
+            const bool first = request.MapId > *player.maxCompletedMapId;
+            paid = first ? stage->second.firstReward : stage->second.passReward;
+            *player.gold += paid;
+            *player.maxCompletedMapId = std::max(*player.maxCompletedMapId, request.MapId);
+            delta.Int64(2, *player.gold).Int32(6, *player.maxCompletedMapId);
+        } else if (request.Result == EMRaceResult::Collided) {
+            const auto full = rules_->carPower.find(request.CarId);
+            auto points = player.actionPoints->find(request.CarId);
+            if (points == player.actionPoints->end()) {
+                points = player.actionPoints->emplace(request.CarId, full == rules_->carPower.end() ? 0 : full->second).first;
+            }
+            points->second = std::max(0, points->second - rules_->durabilityLoseCost);
+            delta.Record(21, Orvan::DeltaWriter().Map(5, Orvan::MapDelta().Put(request.CarId, points->second)));
+        }
+    });
+    if (!found) {
+        return RouteReply::Error(NoPlayerCode, "no such player");
+    }
+    // The new state reaches the client before the answer, as a server sends it.
+    c.Notify(c.Address() + ".$update$", delta.Bytes());
+    RespEndRaceAtlas answer;
+    answer.Awards = std::make_shared<Orvan::OrderedMap<int32_t, std::shared_ptr<GDAward>>>();
+    if (paid > 0) {
+        auto award = std::make_shared<GDAward>();
+        award->ItemId = 10001;
+        award->ItemCount = paid;
+        answer.Awards->Put(10001, award);
+    }
+    return RouteReply::Ok(answer.Marshal());
+}
+
+}  // namespace emulator

@@ -159,13 +159,27 @@ void PhysicsWorld::Sync(Entry& e)
     }
 }
 
-void PhysicsWorld::Step()
+void PhysicsWorld::SyncAll()
 {
     for (auto& e : entries_) {
         if (e) {
             Guarded([&] { Sync(*e); });
         }
     }
+}
+
+Collider* PhysicsWorld::LiveCollider(int handle) const
+{
+    if (handle < 0 || static_cast<std::size_t>(handle) >= entries_.size() || !entries_[handle] ||
+        !entries_[handle]->ref) {
+        return nullptr;
+    }
+    return entries_[handle]->collider;
+}
+
+void PhysicsWorld::Step()
+{
+    SyncAll();
     collisionWorld_->performDiscreteCollisionDetection();
 
     std::set<std::pair<std::uint64_t, std::uint64_t>> touching;

@@ -12,6 +12,7 @@
 #include "race/NoCanSave.h"
 #include "race/ObstacaleController.h"
 #include "race/StageController.h"
+#include "race/RegisterVehicleTypes.h"
 #include "race/TruckController.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/RegisterWidgetTypes.h"
@@ -21,7 +22,7 @@ void RegisterRaceTypes()
     RegisterWidgetTypes();
     engine::RegisterPhysicsTypes();
     auto& r = engine::ComponentRegistry::Instance();
-    r.Register<TruckController>("TruckController");
+    RegisterVehicleTypes();
     r.Register<CarController>("CarController")
         .Field("isRealPhysics", &CarController::isRealPhysics)
         .Field("TruckObj", &CarController::TruckObj)

@@ -1,5 +1,6 @@
 #include "tools/emulator/game/GameLogic.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -56,6 +57,9 @@ GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
     GameRules rules;
     rules.firstCarTemplateId = (*cars)[0]["Id"].get<int32_t>();
     rules.race = std::make_shared<const RaceRules>(RaceRules::FromConfig(json));
+    auto park = ParkRules::FromConfig(json);
+    park.firstCarTemplateId = rules.firstCarTemplateId;
+    rules.park = std::make_shared<const ParkRules>(std::move(park));
     rules.progress = ProgressRules::FromConfig(json);
     return rules;
 }
@@ -86,8 +90,21 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         });
     tasks_ = std::make_unique<TaskLogic>(server_, *progress_);
     shop_ = std::make_unique<ShopLogic>(server_, *progress_);
+    park_ = std::make_unique<ParkLogic>(
+        options_.rules.park ? options_.rules.park : std::make_shared<const ParkRules>(),
+        [this](const std::string& address, const auto& fn) { return WithParkPlayer(address, fn); },
+        [this](const std::string& id, ParkState& park, std::string& owner, auto& templates) {
+            return OtherPark(id, park, owner, templates);
+        },
+        [clock = options_.clock] {
+            return clock ? static_cast<int64_t>(clock())
+                         : static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                    std::chrono::system_clock::now().time_since_epoch())
+                                                    .count());
+        });
     server_.Routes([this](RouteTable& r) {
         race_->Install(r);
+        park_->Install(r);
         r.SetDefault([this](RequestContext& c) {
             // GM operations change a player's state at will: only for tests.
             if (c.Operation().rfind("GM", 0) == 0 && !options_.testMode) {
@@ -142,6 +159,7 @@ GameLogic::Player& GameLogic::NewPlayer(const std::string& token)
     player.address = Address("GDPlayer", player.id);
     player.userInfoAddress = Address("GDUserInfo", player.id);
     player.firstCarAddress = Address("GDCar", player.id + "-1");
+    park_->NewPark(player.park, player.id, player.id + "-1", player.maxCompletedMapId);
     playerIdsByToken_[token] = player.id;
     return playersById_[player.id] = std::move(player);
 }
@@ -156,7 +174,8 @@ void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
                                                        .Int64(6, 0)
                                                        .Bytes());
     Orvan::MapDelta cars;
-    cars.Put(std::to_string(firstCar), player.firstCarAddress);
+    // Keyed by the car's own id, as the park's cars are.
+    cars.Put(player.id + "-1", player.firstCarAddress);
     Orvan::MapDelta unlocked;
     unlocked.Put(firstCar, true);
     Orvan::MapDelta saves;
@@ -174,6 +193,8 @@ void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
                                                .String(4, player.userInfoAddress)
                                                .Map(5, cars)
                                                .Int32(6, player.maxCompletedMapId)
+                                               .Int32(11, player.park.mapTemplateId)
+                                               .Record(12, park_->ParkRecord(player.park))
                                                .Map(13, saves)
                                                .Map(16, guides)
                                                .Bool(18, player.authorized)
@@ -187,6 +208,53 @@ void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
     c.Notify(player.address + ".$update$", progress_->LoginDelta(player.address));
     c.Notify(player.userInfoAddress + ".$update$",
              Orvan::DeltaWriter().String(0, player.id).String(1, "Player " + player.id).Bytes());
+}
+
+bool GameLogic::WithParkPlayer(const std::string& address, const std::function<void(ParkPlayerState&)>& fn)
+{
+    auto lock = Lock();
+    Player* p = PlayerAtLocked(address);
+    if (!p) {
+        return false;
+    }
+    ParkPlayerState state{p->id, p->address, &p->gold, p->maxCompletedMapId, &p->park, {p->id + "-1"}};
+    fn(state);
+    return true;
+}
+
+bool GameLogic::OtherPark(const std::string& playerId, ParkState& park, std::string& ownerId,
+                          std::map<std::string, int32_t>& templates)
+{
+    auto lock = Lock();
+    for (const auto& [id, p] : playersById_) {
+        if (id != playerId) {
+            park = p.park;
+            ownerId = id;
+            for (const auto& [carId, pose] : p.park.cars) {
+                templates[carId] = options_.rules.firstCarTemplateId;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameLogic::EditPark(const std::string& playerId, const std::function<void(ParkState&)>& edit)
+{
+    std::vector<uint8_t> delta;
+    std::string address;
+    {
+        auto lock = Lock();
+        Player* p = PlayerByIdLocked(playerId);
+        if (!p) {
+            return false;
+        }
+        edit(p->park);
+        address = p->address;
+        delta = Orvan::DeltaWriter().Int32(11, p->park.mapTemplateId).Record(12, park_->ParkRecord(p->park)).Bytes();
+    }
+    server_.PushNotify(address + ".$update$", delta);
+    return true;
 }
 
 RouteReply GameLogic::Login(RequestContext& c)

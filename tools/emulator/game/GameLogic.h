@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/emulator/GameServerEmulator.h"
+#include "tools/emulator/game/ParkLogic.h"
 #include "tools/emulator/game/RaceLogic.h"
 #include "tools/emulator/game/ProgressRules.h"
 #include "tools/emulator/game/ShopLogic.h"
@@ -23,6 +24,7 @@ namespace emulator {
 struct GameRules {
     int32_t firstCarTemplateId = 1001;
     std::shared_ptr<const RaceRules> race;  // stage rewards and car power
+    std::shared_ptr<const ParkRules> park;  // the new player's park, gold and search prices
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
     ProgressRules progress;
 
@@ -81,6 +83,7 @@ public:
         std::string pendingOnlineId;  // the account a confirmed switch would enter
         std::vector<int64_t> savedRobots;
         std::vector<int64_t> loadedRobots;
+        ParkState park;  // the park logic's
     };
 
     // For the route handlers of the game's areas, each in a file of its own: the logic's
@@ -100,6 +103,10 @@ public:
     std::vector<TraceRecord> Traces() const;
     // The race requests in the order they came.
     std::vector<RaceRequestRecord> RaceRequests() const { return race_->Requests(); }
+    // Test hook: changes a player's park and pushes the whole park record to the client as
+    // the player's "$update$"; false when there is no such player.
+    bool EditPark(const std::string& playerId, const std::function<void(ParkState&)>& edit);
+    int64_t ServerTimeMs() const { return park_->Now(); }
     // Tasks, achievements and the shop, with their hooks for tests and tools.
     TaskLogic& Tasks() { return *tasks_; }
     ShopLogic& Shop() { return *shop_; }
@@ -110,6 +117,9 @@ private:
     RouteReply UpdateClientSave(RequestContext& c);
     void SendPlayer(RequestContext& c, const Player& player) const;
     Player& NewPlayer(const std::string& token);
+    bool WithParkPlayer(const std::string& address, const std::function<void(ParkPlayerState&)>& fn);
+    bool OtherPark(const std::string& playerId, ParkState& park, std::string& ownerId,
+                   std::map<std::string, int32_t>& templates);
 
     GameServerEmulator& server_;
     GameLogicOptions options_;
@@ -120,6 +130,7 @@ private:
     std::vector<TraceRecord> traces_;
     uint64_t nextId_ = 1;
     std::unique_ptr<RaceLogic> race_;
+    std::unique_ptr<ParkLogic> park_;
     std::unique_ptr<ProgressStore> progress_;
     std::unique_ptr<TaskLogic> tasks_;
     std::unique_ptr<ShopLogic> shop_;

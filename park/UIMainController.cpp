@@ -185,6 +185,23 @@ void UIMainController::OnHide()
     GameDataManager::GetInstance().scene = nullptr;
 }
 
+void UIMainController::OnDestroy()
+{
+    // Closed without OnHide (the whole panel layer going away): let go of the hub and its scene all the same.
+    if (subscribed_) {
+        EventManager::GetInstance().RemoveChangeFunc(this, &UIMainController::OnEventChanged);
+        subscribed_ = false;
+    }
+    if (sceneParent) {
+        UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get();
+        if (scene && scene->GetTransform()->IsChildOf(*sceneParent->GetTransform())) {
+            GameDataManager::GetInstance().scene = nullptr;
+        }
+        engine::Destroy(sceneParent.Get());
+        sceneParent = nullptr;
+    }
+}
+
 bool UIMainController::GetPosition(int, engine::Vector3& position)
 {
     position = engine::Vector3(0.0f);

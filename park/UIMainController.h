@@ -46,6 +46,7 @@ public:
     void OnDisable() override;
     void OnShow(GameApplication* game, std::shared_ptr<UIMainData> data) override;
     void OnHide() override;
+    void OnDestroy() override;
 
     void SetBtnEditState();
     void SetBtnSheShiState();

@@ -162,7 +162,7 @@ scene = node("ParkingMapScene", components=[comp(
     "UIMapEditScene",
     scriptUIMainScene={"ref": "MainScene", "component": "MeParkingMapScene"},
     scriptUIBianJiScene={"ref": "BianJiScene", "component": "MeEditParkingMapScene"},
-    lightParent={"ref": "LightParent", "component": "Transform"},
+    lightParent={"ref": "LightParent"},
     CameraPH={"ref": "DragScene/CameraPH", "component": "CameraPlaceHolder"},
     dragScene={"ref": "DragScene", "component": "DragScene"})], children=[
     node("MainScene", components=[comp("MeParkingMapScene")]),

@@ -249,9 +249,13 @@ bool GameLogic::EditPark(const std::string& playerId, const std::function<void(P
         if (!p) {
             return false;
         }
+        const ParkState before = p->park;
         edit(p->park);
         address = p->address;
-        delta = Orvan::DeltaWriter().Int32(11, p->park.mapTemplateId).Record(12, park_->ParkRecord(p->park)).Bytes();
+        delta = Orvan::DeltaWriter()
+                    .Int32(11, p->park.mapTemplateId)
+                    .Record(12, park_->ParkRecord(p->park, &before))
+                    .Bytes();
     }
     server_.PushNotify(address + ".$update$", delta);
     return true;

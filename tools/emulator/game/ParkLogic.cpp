@@ -193,9 +193,22 @@ Orvan::DeltaWriter ParkLogic::PoseRecord(const std::string& carId, const ParkPos
     return Orvan::DeltaWriter().String(1, carId).Record(2, Vector(pose.position)).Record(3, Vector(pose.rotation));
 }
 
-Orvan::DeltaWriter ParkLogic::ParkRecord(const ParkState& park) const
+Orvan::DeltaWriter ParkLogic::ParkRecord(const ParkState& park, const ParkState* before) const
 {
     Orvan::MapDelta buildings, cars, validated, unlocked;
+    if (before) {
+        auto gone = [](const auto& was, const auto& now, Orvan::MapDelta& delta) {
+            for (const auto& [key, value] : was) {
+                if (!now.count(key)) {
+                    delta.Remove(key);
+                }
+            }
+        };
+        gone(before->buildings, park.buildings, buildings);
+        gone(before->cars, park.cars, cars);
+        gone(before->validatedCars, park.validatedCars, validated);
+        gone(before->unlockedBuildings, park.unlockedBuildings, unlocked);
+    }
     for (const auto& [id, b] : park.buildings) {
         buildings.Put(id, BuildingRecord(b));
     }

@@ -115,7 +115,8 @@ public:
     void NewPark(ParkState& park, const std::string& playerId, const std::string& firstCarId,
                  int32_t maxCompletedMapId) const;
     // The GDParkingMap record of the park (field 12 of the player).
-    Orvan::DeltaWriter ParkRecord(const ParkState& park) const;
+    // With before, the entries that are gone since are removed too.
+    Orvan::DeltaWriter ParkRecord(const ParkState& park, const ParkState* before = nullptr) const;
     static Orvan::DeltaWriter BuildingRecord(const ParkBuildingState& b);
     static Orvan::DeltaWriter PoseRecord(const std::string& carId, const ParkPose& pose);
     int64_t Now() const { return clock_(); }

@@ -2,7 +2,7 @@
 // with the panel container, loading view), against the server emulator started in-process
 // on a loopback port, or against a given server.
 //
-//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] [--help]
+//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] [--park] [--help]
 //
 // --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws), which
 //             also answers the update check's manifest unless CARSPOT_CONTENT_ROOT is set;
@@ -15,6 +15,7 @@
 // --fps       frames per second (default 60)
 // --fast      frames as fast as possible instead of paced to real time
 // --stay      keep running after the login instead of ending there
+// --park      open the park hub once logged in (through GameApplication::showUIMain)
 // --help      this text
 //
 // Exit codes: 0 once logged in (or at the end of --seconds with --stay, logged in), 1 when
@@ -34,6 +35,7 @@
 
 #include "app/GameApplication.h"
 #include "app/GameData.h"
+#include "app/GameDataManager.h"
 #include "app/GameLauncher.h"
 #include "app/LoadingManager.h"
 #include "app/UpdateManager.h"
@@ -49,6 +51,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/RegularFile.h"
 #include "main/HeadlessPlayer.h"
+#include "park/MeParkingMapScene.h"
+#include "park/RegisterParkTypes.h"
+#include "park/UIMapEditScene.h"
 #include "race/RegisterRaceTypes.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
@@ -67,7 +72,7 @@ constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
 
 constexpr const char* kUsage =
     "usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] "
-    "[--help]\n"
+    "[--park] [--help]\n"
     "  --server=URL     game server (ws://host:port/ws or wss://host/ws); default: the embedded emulator\n"
     "  --data-dir=PATH  data folder with the stored settings (default: carspot-data beside the program)\n"
     "  --content=PATH   content pack (default: the one the program was built from)\n"
@@ -75,6 +80,7 @@ constexpr const char* kUsage =
     "  --fps=N          frames per second (default 60)\n"
     "  --fast           frames as fast as possible instead of paced\n"
     "  --stay           keep running after the login\n"
+    "  --park           open the park hub once logged in\n"
     "exit codes: 0 logged in, 1 time ran out, 2 bad argument, 3 start-up stopped\n";
 
 bool ParseNumber(std::string_view text, double& out)
@@ -97,6 +103,7 @@ bool Take(std::string_view arg, std::string_view name, std::string& out)
 struct Options {
     double seconds = 10.0;
     bool stay = false;
+    bool park = false;
     std::string server;
     std::string dataDir;
     std::string content;
@@ -178,6 +185,8 @@ int main(int argc, char** argv)
             opt.runner.paced = false;
         } else if (arg == "--stay") {
             opt.stay = true;
+        } else if (arg == "--park") {
+            opt.park = true;
         } else if (Take(arg, "--server=", opt.server) || Take(arg, "--data-dir=", opt.dataDir) ||
                    Take(arg, "--content=", opt.content)) {
         } else {
@@ -265,6 +274,7 @@ int main(int argc, char** argv)
                 return layer;
             });
         RegisterRaceTypes();
+        RegisterParkTypes();
         GameLauncher::SetServerHosts(hosts);
         const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {
             const auto* text = std::any_cast<std::string>(&payload);
@@ -282,6 +292,7 @@ int main(int argc, char** argv)
             // reconnect dialog by itself.
             auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
             player->Attach(*game);
+            InstallParkHub(*game);
 
             engine::HeadlessRunner runner(world, opt.runner);
             const auto wallStart = std::chrono::steady_clock::now();
@@ -301,6 +312,13 @@ int main(int argc, char** argv)
                     announced = true;
                     engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", game->gameData->PlayerAddress,
                                      UILoadingController::instance ? UILoadingController::instance->EndCount() : 0);
+                    if (opt.park) {
+                        game->showUIMain();
+                        const auto* scene = GameDataManager::GetInstance().scene.Get();
+                        const auto* view = scene ? scene->scriptUIMainScene.Get() : nullptr;
+                        engine::LogInfoF("park hub {}: {} cars parked", view ? "open" : "not open",
+                                         view ? view->carGuidObjs.size() : 0);
+                    }
                 }
                 return !opt.stay;
             });

@@ -114,7 +114,7 @@ for row in config["MapEdit"]:
     size = 60 + 10 * (g["Level"] - 1)
     common = [slot(i, (14, 0, -14 + 8 * (i - 1))) for i in range(1, g["BuildingNum"] + 1)]
     special = [slot(i, (-14, 0, -10 + 10 * (i - 1))) for i in range(1, g["BuildingTeshuNum"] + 1)]
-    new_places = [spot(str(i), f"newCarPoint/{i}", (-8 + 4 * (i - 1), 0, -4)) for i in range(1, g["CarNum"] + 1)]
+    new_places = [spot(str(i), f"newCarPoint/{i}", (-8 + 4 * (i - 1), 0, -4), graded=True) for i in range(1, g["CarNum"] + 1)]
     places = [node(str(i), pos=(-8 + 4 * (i - 1), 0, 8)) for i in range(1, g["CarNum"] + 1)]
     prefab = row["Prefab"]
     children = [

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "cars/UIShopData.h"
+
 class GDCar;
 struct Maps;
 
@@ -23,11 +25,6 @@ struct UICarMenuData {
 
 // The car shop "IUICarShop"; type 0 (`unkown`) opens its default page.
 struct IUICarShopData {
-    int32_t type = 0;
-};
-
-// The shop "UIShop"; type 0 is the first tab.
-struct UIShopData {
     int32_t type = 0;
 };
 

@@ -64,6 +64,11 @@ bool ParkPanelOpeners::OpenCarShop(GameApplication* game, std::shared_ptr<IUICar
 
 bool ParkPanelOpeners::OpenShop(GameApplication* game, std::shared_ptr<UIShopData> data) const
 {
+    if (!shop && game && game->guiManager && game->guiManager->openers.openShop) {
+        // The shop screen is built: open it on that tab.
+        game->guiManager->openers.openShop(static_cast<int>(data ? data->type : UIShopType::unkown));
+        return game->guiManager->GetPanel("UIShop") != nullptr;
+    }
     return Open(shop, game, "UIShop", std::move(data));
 }
 

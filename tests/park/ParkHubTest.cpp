@@ -371,6 +371,13 @@ TEST_F(ParkSceneGameTest, TapsOnTheParkOpenMenusAndTheEditModeChoosesCars)
     ASSERT_TRUE(menu && menu->data);
     EXPECT_EQ(menu->data->car->Id, FirstCarId());
 
+    // Over the hub's buttons the park takes no tap: the car menu stays open.
+    ClickHub("Anchor/left/btns/btn_UICarShop");
+    EXPECT_TRUE(gui->GetPanel("IUICarShop"));
+    EXPECT_TRUE(gui->GetPanel("UICarMenu"));
+    gui->ClosePanel("IUICarShop");
+    Frame();
+
     engine::Transform* common1 = View()->MapInstance()->GetTransform()->Find("buildings/1");
     TapWorld(common1->Position() + Vector3(0.0f, 0.25f, 0.0f));  // an empty slot: its base
     EXPECT_TRUE(gui->GetPanel("UIBuildMenuCreate"));

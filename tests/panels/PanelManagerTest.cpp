@@ -101,13 +101,19 @@ TEST_F(PanelManagerTest, BackdropForEachMaskType)
 
 TEST_F(PanelManagerTest, TapOnBackdropClosesOnlyTheClickableKind)
 {
+    // Dialogs without content of their own, so nothing of theirs covers the backdrop.
+    const std::string blank = R"({"name": "Blank", "active": true, "layer": 5, "rect": {"anchorMin": [0, 0],
+        "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]},
+        "components": [], "children": []})";
+    gui->RegisterTemplate("MaskDialog", engine::Template::Read("MaskDialog", blank, "MaskDialog"));
+    gui->RegisterTemplate("ClickDialog", engine::Template::Read("ClickDialog", blank, "ClickDialog"));
     gui->AddDefaultPanel();
     gui->PushPanel<FullPanel>("IUIMap");
-    auto* dialog = gui->PushPanel<MaskPanel>("UIGM");
+    auto* dialog = gui->PushPanel<MaskPanel>("MaskDialog");
     ASSERT_TRUE(ui.Click("Canvas/PanelContainer/Panel<UIMask>/Anchor/mask")) << ui.LastError();
     EXPECT_EQ(gui->TopPanel(), dialog);
     gui->PopPanel();
-    gui->PushPanel<ClickMaskPanel>("UILogin");
+    gui->PushPanel<ClickMaskPanel>("ClickDialog");
     ASSERT_TRUE(ui.Click("Canvas/PanelContainer/Panel<UIMask>/Anchor/mask")) << ui.LastError();
     EXPECT_EQ(gui->TopPanel()->UIname(), "IUIMap");
 }

@@ -2,10 +2,12 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/framework/IPanel.h"
+#include "ui/screens/GuideMarkerTypes.h"
 #include "ui/widgets/RegisterWidgetTypes.h"
 
 void RegisterPanelComponentTypes()
 {
     RegisterWidgetTypes();
+    RegisterGuideMarkerTypes();
     engine::ComponentRegistry::Instance().Register<CameraPlaceHolder>("CameraPlaceHolder");
 }

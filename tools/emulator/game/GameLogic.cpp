@@ -12,6 +12,9 @@
 #include "net/messages/ReqUpdateClientSave.h"
 #include "net/messages/RespLogin.h"
 #include "net/messages/RespPlatformLogin.h"
+#include "tools/emulator/game/AccountLogic.h"
+#include "tools/emulator/game/GmLogic.h"
+#include "tools/emulator/game/GuideLogic.h"
 
 namespace emulator {
 
@@ -79,6 +82,9 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         r.SetOperation("PlatformLogin", [this](RequestContext& c) { return PlatformLogin(c); });
         r.SetOperation("Login", [this](RequestContext& c) { return Login(c); });
         r.SetOperation("UpdateClientSave", [this](RequestContext& c) { return UpdateClientSave(c); });
+        GuideLogic::Install(r, *this);
+        AccountLogic::Install(r, *this);
+        GmLogic::Install(r, *this);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
                 std::lock_guard lock(mutex_);
@@ -138,12 +144,21 @@ void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
     for (const auto& [key, value] : player.clientSaves) {
         saves.Put(key, value);
     }
+    Orvan::MapDelta guides;
+    for (const auto& [id, finished] : player.guides) {
+        guides.Put(id, Orvan::DeltaWriter().Int32(1, id).Bool(2, finished));
+    }
     c.Notify(player.address + ".$update$", Orvan::DeltaWriter()
                                                .String(0, player.id)
+                                               .Int64(2, player.gold)
+                                               .Int64(3, player.diamond)
                                                .String(4, player.userInfoAddress)
                                                .Map(5, cars)
-                                               .Int32(6, 0)
+                                               .Int32(6, player.maxCompletedMapId)
                                                .Map(13, saves)
+                                               .Map(16, guides)
+                                               .Bool(18, player.authorized)
+                                               .Int32(19, player.authorizedPlatform)
                                                .String(20, Address("GDRank", player.id))
                                                .Record(21, Orvan::DeltaWriter().Map(1, unlocked).Int32(3, firstCar))
                                                .String(23, Address("GDDynamicConfig", player.id))
@@ -198,6 +213,32 @@ RouteReply GameLogic::UpdateClientSave(RequestContext& c)
     // The saved entries show in the client's mirror only through this echo.
     c.Notify(c.Address() + ".$update$", Orvan::DeltaWriter().Map(13, saves).Bytes());
     return RouteReply::Ok();
+}
+
+GameLogic::Player* GameLogic::PlayerAtLocked(const std::string& address)
+{
+    for (auto& [id, p] : playersById_) {
+        if (p.address == address) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+GameLogic::Player* GameLogic::PlayerByIdLocked(const std::string& id)
+{
+    const auto it = playersById_.find(id);
+    return it == playersById_.end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> GameLogic::TokenOfPlayerLocked(const std::string& playerId) const
+{
+    for (const auto& [token, id] : playerIdsByToken_) {
+        if (id == playerId) {
+            return token;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> GameLogic::TokenOf(const std::string& deviceAccount) const

@@ -61,10 +61,29 @@ public:
         std::string userInfoAddress;
         std::string firstCarAddress;
         std::map<std::string, std::string> clientSaves;
+        // Money, progress, tutorial steps, account binding and robot records, which the
+        // area handlers (GuideLogic, AccountLogic, GmLogic) change.
         int64_t gold = 0;
+        int64_t diamond = 0;
         int32_t maxCompletedMapId = 0;
         std::map<int32_t, int32_t> actionPoints;  // car template id -> power points
+        std::map<int32_t, bool> guides;
+        bool authorized = false;
+        int32_t authorizedPlatform = 0;
+        std::string boundAccount;     // "<platform>:<code>" of the bound sign-in
+        std::string pendingOnlineId;  // the account a confirmed switch would enter
+        std::vector<int64_t> savedRobots;
+        std::vector<int64_t> loadedRobots;
     };
+
+    // For the route handlers of the game's areas, each in a file of its own: the logic's
+    // lock, and the players while it is held.
+    std::unique_lock<std::mutex> Lock() const { return std::unique_lock(mutex_); }
+    Player* PlayerAtLocked(const std::string& address);
+    Player* PlayerByIdLocked(const std::string& id);
+    std::map<std::string, Player>& PlayersLocked() { return playersById_; }
+    std::optional<std::string> TokenOfPlayerLocked(const std::string& playerId) const;
+    bool TestMode() const { return options_.testMode; }
 
     // The token a device account logs in with; made on its first platform login.
     std::optional<std::string> TokenOf(const std::string& deviceAccount) const;

@@ -249,6 +249,12 @@ void RacePanelController::OnShow(GameApplication* g, std::shared_ptr<RacePanelDa
 
 void RacePanelController::OnHide()
 {
+    Unsubscribe();
+    GameDataManager::GetInstance().IsShowUITaskChengJiuComplete = true;
+}
+
+void RacePanelController::Unsubscribe()
+{
     if (raceEndSubscribed_ && subscribedRace_) {
         subscribedRace_->RaceEnd.Remove(raceEndToken_);
     }
@@ -258,7 +264,6 @@ void RacePanelController::OnHide()
         GuideManager::GetInstance().RemoveChangeFunc(this, &RacePanelController::OnGuide);
         guideSubscribed_ = false;
     }
-    GameDataManager::GetInstance().IsShowUITaskChengJiuComplete = true;
 }
 
 void RacePanelController::PlaceStageAndCar()
@@ -515,8 +520,8 @@ void RacePanelController::StartCountdown()
         }
     };
     entry->Complete = [self](engine::SkeletonTrackEntry& track) {
+        // Stop listening; the completion handler itself stays, as it is running now.
         track.Event = nullptr;
-        track.Complete = nullptr;
         if (auto* panel = self.Get()) {
             SetActive(panel->rectCDPanel, false);
         }

@@ -116,6 +116,8 @@ public:
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
+    // A panel destroyed without being hidden (the game torn down) still lets go of the hubs.
+    void OnDestroy() override { Unsubscribe(); }
 
     // Called by other screens and the controls.
     void OnFuHuoSucc(engine::GameObject* point);
@@ -147,6 +149,7 @@ public:
     bool CountdownStarted() const { return IsShow321End; }
 
 private:
+    void Unsubscribe();
     void PlaceStageAndCar();
     void PlaceCamera();
     void AimCamera();

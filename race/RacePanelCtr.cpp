@@ -145,8 +145,8 @@ void RacePanelCtr::SetData(int32_t num, bool isRight)
         shown.push_back(go);
     }
     if (!isRight) {
-        for (auto* go : shown) {
-            go->GetTransform()->SetAsFirstSibling();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            (*it)->GetTransform()->SetAsLastSibling();
         }
     }
 }

@@ -170,8 +170,8 @@ void UIOperation::SetParkingSlotItems(int32_t num, bool isRight)
     }
     if (!isRight) {
         // The left-handed layout mirrors the row: slot 1 comes last.
-        for (auto* go : shown) {
-            go->GetTransform()->SetAsFirstSibling();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            (*it)->GetTransform()->SetAsLastSibling();
         }
     }
 }

@@ -102,9 +102,9 @@ def ref(path, component=None):
 # go at 3 s), the grades loop.
 write("Spine/RacePanel_cd.json", {"animations": [
     {"name": "come", "duration": 3.5, "events": [{"time": 0.5 * i, "name": "sound"} for i in range(7)]}]},
-      COUNTDOWN, "skeleton")
+      COUNTDOWN, "skeleton", ["LoadOnStart"])
 write("Spine/RacePanel_grade.json", {"animations": [
-    {"name": f"come{g}", "duration": 1.0, "events": []} for g in (1, 2, 3)]}, GRADES, "skeleton")
+    {"name": f"come{g}", "duration": 1.0, "events": []} for g in (1, 2, 3)]}, GRADES, "skeleton", ["LoadOnStart"])
 
 
 def operation(side, mirror):

@@ -93,6 +93,7 @@ public:
     std::vector<TraceRecord> Traces() const;
     // The race requests in the order they came.
     std::vector<RaceRequestRecord> RaceRequests() const { return race_->Requests(); }
+    RaceLogic& Race() { return *race_; }
 
 private:
     RouteReply PlatformLogin(RequestContext& c);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Show = std::function<void(BrasselAdCallback)>;
+using Show = std::function<bool(BrasselAdCallback)>;
 
 Orvan::Promise<AdVideoPlayResult> Play(GameApplication* game, const Show& show)
 {
@@ -16,11 +16,16 @@ Orvan::Promise<AdVideoPlayResult> Play(GameApplication* game, const Show& show)
         BrasselSDK::Api::ReportTTAdShow("adVideo", "adVideo", "adVideo");
         // The host answers on its own thread: only the queueing happens there.
         AsyncScheduler* queue = game->asyncScheduler.get();
-        show([queue, resolve](int code) {
+        const bool shown = show([queue, resolve](int code) {
             queue->QueueOnMainThread([resolve, code] {
                 resolve(code == 0 ? AdVideoPlayResult::Finished : AdVideoPlayResult::Cancalled);
             });
         });
+        if (!shown) {
+            // No answer will come: the caller hears "not finished" on the next drain, as
+            // it would have heard the host, so no wait indicator stays up.
+            queue->QueueOnMainThread([resolve] { resolve(AdVideoPlayResult::Failed); });
+        }
     });
 }
 
@@ -28,10 +33,10 @@ Orvan::Promise<AdVideoPlayResult> Play(GameApplication* game, const Show& show)
 
 Orvan::Promise<AdVideoPlayResult> AdManager::PlayAdVideo(const std::string& rewardAdName)
 {
-    return Play(game, [&](BrasselAdCallback callback) { BrasselSDK::Api::ShowRewardAd(rewardAdName, std::move(callback)); });
+    return Play(game, [&](BrasselAdCallback callback) { return BrasselSDK::Api::ShowRewardAd(rewardAdName, std::move(callback)); });
 }
 
 Orvan::Promise<AdVideoPlayResult> AdManager::playPopupAd()
 {
-    return Play(game, [](BrasselAdCallback callback) { BrasselSDK::Api::ShowInterstitialFullAd(std::move(callback)); });
+    return Play(game, [](BrasselAdCallback callback) { return BrasselSDK::Api::ShowInterstitialFullAd(std::move(callback)); });
 }

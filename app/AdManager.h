@@ -2,8 +2,8 @@
 
 // Plays adverts through the publisher SDK and answers with a promise that settles on the
 // main thread, in the next drain of the root's main-thread queue after the host's answer:
-// Finished for the host's code 0, Cancalled for any other. It never rejects; an advert
-// whose show call failed in the host stays pending.
+// Finished for the host's code 0, Cancalled for any other, Failed when the show call failed
+// in the host (which would never answer). It never rejects.
 //
 //     game->adManager->PlayAdVideo("revive").Then([](const AdVideoPlayResult& r) { ... });
 

@@ -47,13 +47,16 @@ Handlers& H()
 
 std::string JsonText(const nlohmann::json& data) { return data.is_null() ? "{}" : data.dump(); }
 
+// False when the call was lost.
 template <typename F>
-void Discarding(F&& call)
+bool Discarding(F&& call)
 {
     try {
         call(Api::getClient());
+        return true;
     } catch (...) {
         // A missing host class or a host exception: the call is simply lost.
+        return false;
     }
 }
 
@@ -135,14 +138,14 @@ void Api::ReportTTEvent(const std::string& eventName, const nlohmann::json& data
     Discarding([&](IBrasselSDKClient& c) { c.ReportTTEvent(eventName, JsonText(data)); });
 }
 
-void Api::ShowRewardAd(const std::string& slot, BrasselAdCallback callback)
+bool Api::ShowRewardAd(const std::string& slot, BrasselAdCallback callback)
 {
-    Discarding([&](IBrasselSDKClient& c) { c.ShowRewardAd(slot, std::move(callback)); });
+    return Discarding([&](IBrasselSDKClient& c) { c.ShowRewardAd(slot, std::move(callback)); });
 }
 
-void Api::ShowInterstitialFullAd(BrasselAdCallback callback)
+bool Api::ShowInterstitialFullAd(BrasselAdCallback callback)
 {
-    Discarding([&](IBrasselSDKClient& c) { c.ShowInterstitialFullAd(std::move(callback)); });
+    return Discarding([&](IBrasselSDKClient& c) { c.ShowInterstitialFullAd(std::move(callback)); });
 }
 
 void Api::ShowReviewView()

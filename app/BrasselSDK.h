@@ -39,8 +39,9 @@ public:
     static void ReportTTEvent(const std::string& eventName, const nlohmann::json& data);
     // The callback runs once with the host's code, on the host's thread (at once with the
     // iOS and debug clients); never when the show call failed.
-    static void ShowRewardAd(const std::string& slot, BrasselAdCallback callback);
-    static void ShowInterstitialFullAd(BrasselAdCallback callback);
+    // False when the show call failed in the host (no answer will come).
+    static bool ShowRewardAd(const std::string& slot, BrasselAdCallback callback);
+    static bool ShowInterstitialFullAd(BrasselAdCallback callback);
     static void ShowReviewView();
 
     // Throws std::logic_error when the method already has a handler.

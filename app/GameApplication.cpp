@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "app/AdManager.h"
 #include "app/AssetsManager.h"
 #include "app/BrasselSDK.h"
@@ -21,12 +23,11 @@
 #include "data/entities/GDGlobal.h"
 #include "data/entities/GDPlayer.h"
 #include "net/OrvanManager.h"
+#include "net/Transport.h"
 #include "engine/Log.h"
 #include "engine/host/HostApplication.h"
 #include "engine/assets/Asset.h"
 #include "engine/platform/Application.h"
-#include "ui/framework/GUIManager.h"
-#include "ui/screens/UILoadingController.h"
 
 GameApplication* GameApplication::instance_ = nullptr;
 std::string GameApplication::ServerUrl;
@@ -63,6 +64,16 @@ std::shared_ptr<GDGlobal> GlobalOf(Orvan::OrvanManager& manager)
     return global;
 }
 
+// The player's mirrored entity, or none when the server never sent it.
+std::shared_ptr<GDPlayer> PlayerAt(Orvan::OrvanManager& manager, const std::string& address)
+{
+    try {
+        return manager.GetEntity<GDPlayer>(address);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 // The login's requests go through the global entity of the network manager.
 GameData::SessionLink SessionOf(Orvan::OrvanManager& manager)
 {
@@ -77,9 +88,11 @@ GameData::SessionLink SessionOf(Orvan::OrvanManager& manager)
                       [](const RespLogin& a) { return a.PlayerAddress; });
     };
     link.userInfoAddress = [&manager](const std::string& playerAddress) {
-        auto player = manager.GetEntity<GDPlayer>(playerAddress);
+        auto player = PlayerAt(manager, playerAddress);
         return player ? player->UserInfo : std::string();
     };
+    link.playerExists = [&manager](const std::string& playerAddress) { return PlayerAt(manager, playerAddress) != nullptr; };
+    link.sessionOpen = [&manager] { return manager.CurrentTransport() != nullptr; };
     return link;
 }
 
@@ -113,16 +126,6 @@ GameApplication::GameApplication(engine::RectTransform* PanelContainer, ServerHo
     //    The panel and award managers fill their seams when they are created.
     updateManager = std::make_unique<UpdateManager>(this);
     updateManager->Channel = [] { return Channel(); };
-    updateManager->SetDownloadingApk = [](bool on) {
-        if (UILoadingController::instance) {
-            UILoadingController::instance->downloadingApk = on;
-        }
-    };
-    updateManager->SetDownloadProgress = [](float progress) {
-        if (UILoadingController::instance) {
-            UILoadingController::instance->downloadProgress = progress;
-        }
-    };
     updateManager->InstallApk = [](const std::string& path) {
         engine::host::HostApplication::GetMainActivity()->installApk(path);
     };
@@ -135,9 +138,7 @@ GameApplication::GameApplication(engine::RectTransform* PanelContainer, ServerHo
     traceReport = [this](const std::string& eventName, const TraceProperties& properties) {
         traceManager->ReportLog(eventName, properties);
     };
-    userPropertyReport = [this](const std::string& name, const std::string& value) {
-        traceManager->ReportUserSet({{name, value}});
-    };
+    userPropertyReport = [this](const TraceProperties& properties) { traceManager->ReportUserSet(properties); };
     startAds = [this] { adManager->Start(); };
     visitorLogin = [] { BrasselSDK::Api::VisitorLogin(); };
     // 2. The server choice.
@@ -145,6 +146,11 @@ GameApplication::GameApplication(engine::RectTransform* PanelContainer, ServerHo
     // 3. The entity factory and the network manager with ServerUrl.
     orvanManager = std::make_unique<Orvan::OrvanManager>(ServerUrl, std::make_unique<EntityFactory>());
     startSession = [this] { return orvanManager->Start(); };
+    sessionOpen = [this] { return orvanManager->CurrentTransport() != nullptr; };
+    sessionSettled = [this] {
+        const Orvan::Transport* t = orvanManager->CurrentTransport();
+        return !t || t->Connected() || t->GaveUp();
+    };
     reconnectSession = [this] { return orvanManager->Reconnect(); };
     subscribeConnectError = [this](std::function<void()> handler) { orvanManager->OnError.Add(std::move(handler)); };
     // 4. The session data.
@@ -181,6 +187,14 @@ void GameApplication::CheckSeverId()
         ServerUrl = "wss://" + host + "/ws";
         httpServerUrl = "https://" + host + "/server/metrics";
     };
+    if (!hosts_.fixedHost.empty()) {
+        // A server given by whoever started the game wins over the channel and the stored
+        // developer choice.
+        const std::string scheme = hosts_.fixedSecure ? "s" : "";
+        ServerUrl = "ws" + scheme + "://" + hosts_.fixedHost + "/ws";
+        httpServerUrl = "http" + scheme + "://" + hosts_.fixedHost + "/server/metrics";
+        return;
+    }
     secure(IsGlobal() ? hosts_.globalHost : hosts_.mainHost);
     if (engine::Application::IsDebugBuild()) {
         if (PlayerPrefsManager::GetInstance().GetServerId() == kMainServerChoice) {
@@ -242,17 +256,32 @@ void GameApplication::ReportTrace(const std::string& eventName, const TracePrope
     }
 }
 
+void GameApplication::StopStartup(const std::string& reason)
+{
+    engine::LogErrorF("start-up stopped: {}", reason);
+    startupFailure_ = reason;
+}
+
 engine::Task GameApplication::Start()
 {
     const std::string version = engine::Application::Version();
     ReportTrace("GameLaunchBegin", {{"version", version}});
-    co_await assetsManager->Start();
+    std::string failure;
+    try {
+        co_await assetsManager->Start();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!failure.empty()) {
+        StopStartup("the content pack did not load: " + failure);
+        co_return;
+    }
 
     if (startPanels) {
         bool registered = true;
         co_await startPanels(registered);
         if (!registered) {
-            engine::LogError("start-up stopped: the panel templates could not be listed");
+            StopStartup("the panel templates could not be listed");
             co_return;
         }
     } else {
@@ -274,13 +303,13 @@ engine::Task GameApplication::Start()
     }
     auto text = assetsManager->GetLoadedAsset<engine::TextAsset>(ConfAssetKey);
     if (!text) {
-        engine::LogErrorF("start-up stopped: the configuration \"{}\" is not loaded", ConfAssetKey);
+        StopStartup(fmt::format("the configuration \"{}\" is not loaded", ConfAssetKey));
         co_return;
     }
     try {
         staticConfig_ = StaticConfig::FromString(text->Text());
     } catch (const std::exception& e) {
-        engine::LogErrorF("start-up stopped: the configuration \"{}\" failed to load: {}", ConfAssetKey, e.what());
+        StopStartup(fmt::format("the configuration \"{}\" failed to load: {}", ConfAssetKey, e.what()));
         co_return;
     }
     ConfData->LoadConf(staticConfig_.get());
@@ -303,9 +332,7 @@ engine::Task GameApplication::Start()
 void GameApplication::onConnectError()
 {
     engine::LogErrorF("Game onConnectError {}", retryTimes);
-    const bool dialogOpen = isPanelOpen ? isPanelOpen("UIReconnect")
-                            : guiManager ? guiManager->GetPanel("UIReconnect") != nullptr
-                                         : false;
+    const bool dialogOpen = isPanelOpen && isPanelOpen("UIReconnect");
     if (dialogOpen) {
         EventManager::GetInstance().SendEvent(IEventType::New_ConnectFail, {});
         return;
@@ -322,10 +349,23 @@ engine::Task GameApplication::Reconnect()
     if (reconnectSession) {
         co_await reconnectSession();
     }
+    if (sessionSettled) {
+        // The first attempt may fail and leave the transport's retries running: the
+        // outcome is known once it is open or has given up.
+        co_await engine::WaitUntil([this] { return sessionSettled(); });
+    }
+    if (sessionOpen && !sessionOpen()) {
+        // The server is still away: the transport gave up, and its error event has told the
+        // open dialog (New_ConnectFail), which can be pressed again.
+        engine::LogWarning("reconnect failed: the server did not answer");
+        co_return;
+    }
     // While the start-up login still retries, this waits for it rather than running a
     // second login beside it.
     co_await gameData->DoLogin();
     SetGameaData();
+    // Reports held while there was no transport go out now.
+    traceManager->RefreshCache();
 }
 
 engine::Task GameApplication::ReDoLogin()
@@ -333,6 +373,7 @@ engine::Task GameApplication::ReDoLogin()
     co_await gameData->ReqHttpServer();
     co_await gameData->DoLogin();
     SetGameaData();
+    traceManager->RefreshCache();
 }
 
 void GameApplication::SetGameaData() { PlayerPrefsManager::GetInstance().SyncLocalSave(*gameData->Root); }
@@ -340,18 +381,18 @@ void GameApplication::SetGameaData() { PlayerPrefsManager::GetInstance().SyncLoc
 void GameApplication::ReportDeviceInfo()
 {
     const engine::DeviceFacts& device = engine::Application::Device();
-    auto property = [this](const std::string& name, const std::string& value) {
+    auto properties = [this](const TraceProperties& values) {
         if (userPropertyReport) {
-            userPropertyReport(name, value);
+            userPropertyReport(values);
         }
     };
-    property("device_model", device.deviceModel);
-    property("Channel", Channel());
-    property("Version", engine::Application::Version());
+    // Three user-property reports, the model and the channel together in the first.
+    properties({{"device_model", device.deviceModel}, {"Channel", Channel()}});
+    properties({{"Version", engine::Application::Version()}});
     const std::string& os = device.operatingSystem;
-    property("OperatingSystem", os.find("Android") != std::string::npos  ? std::string("Android")
-                                : os.find("iPhone") != std::string::npos ? std::string("iPhone")
-                                                                         : os);
+    properties({{"OperatingSystem", os.find("Android") != std::string::npos  ? std::string("Android")
+                                    : os.find("iPhone") != std::string::npos ? std::string("iPhone")
+                                                                             : os}});
     ReportTrace("GameLaunch", {
                                   {"sysDeviceModel", device.deviceModel},
                                   {"sysDeviceName", device.deviceName},

@@ -41,6 +41,10 @@ public:
         std::string mainHost = "game.carspot.example";
         std::string globalHost = "global.carspot.example";
         std::string devHost = "192.168.1.100:8080";
+        // A server named by whoever started the game (a host with an optional port): when
+        // set it is the one server, whatever the channel or the stored choice say.
+        std::string fixedHost;
+        bool fixedSecure = false;
         static ServerHosts FromEnvironment();
     };
 
@@ -123,7 +127,8 @@ public:
     // The network manager's error handler: opens the reconnect dialog, or tells the open
     // one that its attempt failed.
     void onConnectError();
-    // A new cookie, a new session, a login and the local save check again.
+    // A new cookie, a new session, a login and the local save check again. Ends early when
+    // the new session could not be opened (the dialog then hears New_ConnectFail).
     engine::Task Reconnect();
     // After an account binding stored a new token: a new cookie and a login on the same session.
     engine::Task ReDoLogin();
@@ -134,6 +139,8 @@ public:
     // trace manager fill once they are created; unset ones are skipped.
     //   startPanels: the panel manager's start; sets its flag false when its template query
     //                was rejected, which ends start-up.
+    //   isPanelOpen, pushPanel: the panel manager's look-up and the opening of the
+    //                reconnect dialog; without them a lost connection is only logged.
     std::function<engine::Task(bool& registered)> startPanels;
     std::function<bool(const std::string& panelName)> isPanelOpen;
     std::function<void(const std::string& panelName)> pushPanel;
@@ -142,10 +149,16 @@ public:
     std::function<engine::Task()> startSession;
     std::function<engine::Task()> reconnectSession;
     std::function<void(std::function<void()>)> subscribeConnectError;
-    std::function<void(const std::string&, const std::string&)> userPropertyReport;
+    std::function<void(const TraceProperties&)> userPropertyReport;
+    // Whether the network manager has a transport; unset: always. Settled: the transport
+    // is open or has given up (or there is none); unset: at once.
+    std::function<bool()> sessionOpen;
+    std::function<bool()> sessionSettled;
 
     // How far the start-up routine got: true once it sent its last loading event.
     bool Started() const { return started_; }
+    // Why start-up stopped, once it has; empty while it runs or after it succeeded.
+    const std::string& StartupFailure() const { return startupFailure_; }
 
     // The logged-in player's entity; the session data fills this in.
     std::function<std::shared_ptr<GDPlayer>()> playerSource;
@@ -158,5 +171,7 @@ private:
     ServerHosts hosts_;
     std::unique_ptr<StaticConfig> staticConfig_;
     bool started_ = false;
+    std::string startupFailure_;
+    void StopStartup(const std::string& reason);
     engine::RectTransform* panelContainer_ = nullptr;
 };

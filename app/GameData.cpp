@@ -21,6 +21,7 @@
 #include "data/entities/GDPlayer.h"
 #include "data/entities/GDUserInfo.h"
 #include "data/entities/IGUIManager.h"
+#include "net/NetworkException.h"
 #include "net/OrvanManager.h"
 #include "engine/Log.h"
 #include "engine/http/HttpClient.h"
@@ -79,9 +80,25 @@ engine::Task GameData::ReqHttpServer()
     }
 }
 
-engine::Task GameData::TryLogin(bool& succeeded)
+GameData::LoginOutcome GameData::OutcomeOf(const std::exception_ptr& error)
 {
-    succeeded = false;
+    if (!error) {
+        return LoginOutcome::Failed;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const Orvan::NoTransportError&) {
+        return LoginOutcome::NoTransport;
+    } catch (const Orvan::NetworkException& e) {
+        return e.Code == Orvan::NetworkException::NoTransportCode ? LoginOutcome::NoTransport : LoginOutcome::Refused;
+    } catch (...) {
+        return LoginOutcome::Failed;
+    }
+}
+
+engine::Task GameData::TryLogin(LoginOutcome& outcome)
+{
+    outcome = LoginOutcome::Failed;
     auto& settings = engine::StoredSettings::Default();
     const std::string version = engine::Application::Version();
     std::string token = settings.GetString(AccessTokenKey, "");
@@ -97,10 +114,16 @@ engine::Task GameData::TryLogin(bool& succeeded)
         }
         auto answer = Send(link_.platformLogin, PlatformLoginRequest{"LOCAL", account, GameApplication::Channel(), version});
         co_await answer;
-        // A rejected platform login leaves no token to log in with: the caller treats it as a
-        // rejected login and starts again.
-        if (!answer.IsResolved() || answer.Result().empty()) {
+        // A platform login that gives no token leaves nothing to log in with: handled like
+        // a failed login, and started again.
+        if (!answer.IsResolved()) {
+            outcome = OutcomeOf(answer.Exception());
             engine::LogWarningF("platform login failed: {}", Reason(answer.Exception()));
+            co_return;
+        }
+        if (answer.Result().empty()) {
+            outcome = LoginOutcome::Refused;
+            engine::LogWarning("platform login failed: the answer holds no token");
             co_return;
         }
         token = answer.Result();
@@ -114,13 +137,21 @@ engine::Task GameData::TryLogin(bool& succeeded)
     auto answer = Send(link_.login, LoginRequest{token, GameApplication::Channel(), version});
     co_await answer;
     if (!answer.IsResolved()) {
-        engine::LogWarningF("login rejected: {}", Reason(answer.Exception()));
-        settings.SetString(AccessTokenKey, "");
+        outcome = OutcomeOf(answer.Exception());
+        engine::LogWarningF("login {}: {}", outcome == LoginOutcome::Refused ? "refused" : "failed",
+                            Reason(answer.Exception()));
         co_return;
     }
-    PlayerAddress = answer.Result();
+    const std::string address = answer.Result();
+    if (address.empty() || (link_.playerExists && !link_.playerExists(address))) {
+        // The server names a player it never sent: there is nothing to play with.
+        engine::LogWarningF("login failed: the answer names the player \"{}\", which the server never sent", address);
+        outcome = LoginOutcome::Failed;
+        co_return;
+    }
+    PlayerAddress = address;
     UserInfoAddress = link_.userInfoAddress ? link_.userInfoAddress(PlayerAddress) : std::string();
-    succeeded = true;
+    outcome = LoginOutcome::LoggedIn;
 }
 
 engine::Task GameData::DoLogin()
@@ -138,12 +169,25 @@ engine::Task GameData::DoLogin()
         ~Running() { flag = false; }
     } running{loginRunning_};
     for (;;) {
-        bool succeeded = false;
-        co_await TryLogin(succeeded);
-        if (succeeded) {
+        LoginOutcome outcome = LoginOutcome::Failed;
+        co_await TryLogin(outcome);
+        if (outcome == LoginOutcome::LoggedIn) {
             break;
         }
-        engine::StoredSettings::Default().SetString(AccessTokenKey, "");
+        if (outcome == LoginOutcome::NoTransport && link_.sessionOpen) {
+            // Nothing was refused: the token stays, and the login goes again once the
+            // reconnect has brought a session back (no cookie requests meanwhile).
+            if (!link_.sessionOpen()) {
+                engine::LogWarning("login: waiting for the session to come back");
+                co_await engine::WaitUntil([this] { return link_.sessionOpen(); });
+            } else {
+                co_await engine::WaitForSecondsRealtime(RetryDelaySeconds);
+            }
+            continue;
+        }
+        if (outcome == LoginOutcome::Refused) {
+            engine::StoredSettings::Default().SetString(AccessTokenKey, "");
+        }
         co_await engine::WaitForSecondsRealtime(RetryDelaySeconds);
         co_await ReqHttpServer();
     }

@@ -50,7 +50,21 @@ public:
         std::function<Orvan::Promise<std::string>(const PlatformLoginRequest&)> platformLogin;  // the token
         std::function<Orvan::Promise<std::string>(const LoginRequest&)> login;                  // the player's address
         std::function<std::string(const std::string& playerAddress)> userInfoAddress;
+        // Whether the server sent the player's entity before its answer; unset: assumed.
+        std::function<bool(const std::string& playerAddress)> playerExists;
+        // Whether there is a transport to send on; unset: always.
+        std::function<bool()> sessionOpen;
     };
+
+    // How one login attempt ended.
+    enum class LoginOutcome {
+        LoggedIn,
+        Refused,      // the server refused it: the token is cleared
+        NoTransport,  // the transport gave up or there is none: the token is kept
+        Failed,       // anything else (a bad answer): the token is kept
+    };
+    // Sorts a rejection of the login's requests.
+    static LoginOutcome OutcomeOf(const std::exception_ptr& error);
 
     explicit GameData(GameApplication* game, SessionLink link = {});
 
@@ -107,7 +121,10 @@ public:
     // Fetches the session cookie; a failure is reported and leaves the cookies as they were.
     engine::Task ReqHttpServer();
     // Logs in; ends only when a login has succeeded. While one login runs, another call
-    // waits for that one instead of starting a second loop beside it.
+    // waits for that one instead of starting a second loop beside it. Only a refusal by
+    // the server clears the stored token (and is retried after 0.1 s and a new cookie); a
+    // login the transport could not carry keeps it and is tried again once a session is
+    // there; any other failure keeps it and is retried like a refusal.
     engine::Task DoLogin();
 
     void SetToken(const std::string& token);
@@ -121,8 +138,8 @@ public:
     static constexpr long CookieTimeoutMs = 3000;
 
 private:
-    // One attempt; true when it logged in.
-    engine::Task TryLogin(bool& succeeded);
+    // One attempt.
+    engine::Task TryLogin(LoginOutcome& outcome);
 
     SessionLink link_;
     bool loginRunning_ = false;

@@ -1,7 +1,7 @@
 #include "app/GameLauncher.h"
 
-#include "app/GameApplication.h"
 #include "engine/Transform.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -10,9 +10,39 @@ namespace {
 
 constexpr float kWideInset = 88.0f;
 
+GameLauncher::UiFactory& Factory()
+{
+    static GameLauncher::UiFactory factory;
+    return factory;
+}
+
+std::optional<GameApplication::ServerHosts>& Hosts()
+{
+    static std::optional<GameApplication::ServerHosts> hosts;
+    return hosts;
+}
+
 }  // namespace
 
-GameLauncher::~GameLauncher() = default;
+// The ui layer goes first: it holds the root's pointers and leaves them as it goes.
+GameLauncher::~GameLauncher()
+{
+    startup_.Stop();
+    ui_.reset();
+}
+
+void GameLauncher::SetUiFactory(UiFactory factory) { Factory() = std::move(factory); }
+
+void GameLauncher::SetServerHosts(std::optional<GameApplication::ServerHosts> hosts) { Hosts() = std::move(hosts); }
+
+void GameLauncher::RegisterType()
+{
+    engine::ComponentRegistry::Instance()
+        .Register<GameLauncher>("GameLauncher")
+        .Field("MainCamera", &GameLauncher::MainCamera)
+        .Field("MainCanvas", &GameLauncher::MainCanvas)
+        .Field("LoadingTrans", &GameLauncher::LoadingTrans);
+}
 
 std::pair<engine::Vector2, engine::Vector2> GameLauncher::PanelContainerOffsets(int width, int height)
 {
@@ -43,10 +73,14 @@ void GameLauncher::Awake()
         loading->SetActive(true);
     }
 
-    root_ = std::make_unique<GameApplication>(container);
+    root_ = Hosts() ? std::make_unique<GameApplication>(container, *Hosts()) : std::make_unique<GameApplication>(container);
     game = root_.get();
-    // The main-camera follower gets the root here, and the start-up routine runs as a task
-    // on this component, once those exist.
+    // The camera's follower, the panel manager and the award display belong to the ui
+    // layer, which takes them from here.
+    if (Factory()) {
+        ui_ = Factory()(*game, *this);
+    }
+    startup_ = StartCoroutine(game->Start());
 }
 
 void GameLauncher::Update()

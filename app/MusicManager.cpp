@@ -124,6 +124,8 @@ void MusicManager::ResumeBacksound()
     }
 }
 
+void MusicManager::Awake() { Adopt(this); }
+
 bool MusicManager::CanPlayBackSound() const { return PlayerPrefsManager::GetInstance().IsCanPlayMusic(); }
 bool MusicManager::CanPlaySoundEffect() const { return PlayerPrefsManager::GetInstance().IsCanPlayYinXiao(); }
 

@@ -83,6 +83,9 @@ public:
     void InitComponent();
     void CheckGame();
 
+    // The one on the main camera's follower is the instance: GetInstance finds it rather
+    // than making a second one.
+    void Awake() override;
     void Update() override;
 
     // Where cached clips come from: the asset cache's already loaded asset of a key. The

@@ -30,6 +30,12 @@ int32_t RandomWeightTools::GetRandomId(const std::vector<int32_t>& ids)
     return Pick();
 }
 
+std::shared_ptr<Cars> CarDataProvider::GetRandomCar(const std::vector<int32_t>& ids) const
+{
+    const int32_t id = RandomWeightTools::GetRandomId(ids);
+    return id != 0 ? GetDataById(id) : nullptr;
+}
+
 int32_t RandomWeightTools::GetRandomId(const std::vector<ItemNumData>& items)
 {
     weightDict.clear();

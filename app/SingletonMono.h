@@ -53,6 +53,16 @@ public:
     // Forgets the instance without destroying it.
     static void ClearInstance() { instance_.Reset(); }
 
+protected:
+    // A component placed by the scene (rather than made on first use) becomes the instance
+    // when there is none yet, so there is only ever one.
+    static void Adopt(T* self)
+    {
+        if (!instance_.Get()) {
+            instance_ = self;
+        }
+    }
+
 private:
     static inline engine::Ref<T> instance_;
 };

@@ -71,42 +71,59 @@ TraceManager::Properties TraceManager::PropertiesFromJson(const nlohmann::json& 
     return map;
 }
 
+namespace {
+
+// A send that throws (no transport, no player yet) leaves the report to the caller's queue.
+template <typename F>
+bool Sent(F&& send)
+{
+    try {
+        send();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
 void TraceManager::ReportLog(const std::string& eventName, const Properties& keyValues)
 {
     TraceLogReport report{eventName, SortProperties(keyValues)};
-    if (HasPlayer()) {
-        RefreshCache();
-        sender_->SendTraceLog(report);
-    } else {
-        caches.push_back(std::move(report));
+    if (HasPlayer() && RefreshCache() && Sent([&] { sender_->SendTraceLog(report); })) {
+        return;
     }
+    caches.push_back(std::move(report));
 }
 
 void TraceManager::ReportUserSet(const Properties& keyValues)
 {
     TraceUserSetReport report{SortProperties(keyValues)};
-    if (HasPlayer()) {
-        RefreshCache();
-        sender_->SendTraceUserSet(report);
-    } else {
-        cachedUserSet.push_back(std::move(report));
-    }
-}
-
-void TraceManager::RefreshCache()
-{
-    if (!sender_) {
+    if (HasPlayer() && RefreshCache() && Sent([&] { sender_->SendTraceUserSet(report); })) {
         return;
     }
-    // Taken off the queue only once sent: a send that throws leaves it for the next flush.
+    cachedUserSet.push_back(std::move(report));
+}
+
+bool TraceManager::RefreshCache()
+{
+    if (!HasPlayer()) {
+        return false;
+    }
+    // Taken off the queue only once sent: a send that fails leaves it for the next flush.
     while (!caches.empty()) {
-        sender_->SendTraceLog(caches.front());
+        if (!Sent([&] { sender_->SendTraceLog(caches.front()); })) {
+            return false;
+        }
         caches.pop_front();
     }
     while (!cachedUserSet.empty()) {
-        sender_->SendTraceUserSet(cachedUserSet.front());
+        if (!Sent([&] { sender_->SendTraceUserSet(cachedUserSet.front()); })) {
+            return false;
+        }
         cachedUserSet.pop_front();
     }
+    return true;
 }
 
 void TraceManager::OnHostTraceLog(const nlohmann::json& data)

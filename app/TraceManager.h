@@ -32,9 +32,13 @@ public:
     TraceManager(const TraceManager&) = delete;
     TraceManager& operator=(const TraceManager&) = delete;
 
+    // Neither throws: a report that cannot be sent now (no transport under the session)
+    // waits in its queue, in order, and goes out with the next flush.
     void ReportLog(const std::string& eventName, const Properties& keyValues);
     void ReportUserSet(const Properties& keyValues);
-    void RefreshCache();
+    // Sends the queued reports, oldest first; false when one could not be sent (it and
+    // those behind it stay queued). Called after every login too.
+    bool RefreshCache();
 
     void SetSender(std::unique_ptr<ITraceReportSender> sender);
 

@@ -100,7 +100,9 @@ engine::Task UpdateManager::tryUpdate()
     const std::int64_t now = clock.UtcMilliseconds();
     const std::string url = ManifestUrl(Channel ? Channel() : std::string(), now, clock.LocalOffsetSeconds(now));
     engine::LogWarning("[UpdateManager] Try Load Version " + url);
-    auto manifest = http->Get(url);
+    engine::HttpOptions options;
+    options.timeoutSeconds = manifestTimeoutSeconds;
+    auto manifest = http->Get(url, options);
     co_await manifest;
     if (!manifest->Succeeded()) {
         engine::LogWarning("[UpdateManager] Try Load Version failed " + manifest->Error());

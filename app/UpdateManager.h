@@ -36,6 +36,9 @@ public:
     std::function<void(const std::string&)> InstallApk;    // MainActivity.installApk(path)
     std::function<std::string()> Channel;                   // GameApplication::Channel
     engine::HttpClient* http;
+    // A manifest server that never answers must not hold start-up: after this the check
+    // counts as failed and start-up goes on.
+    double manifestTimeoutSeconds = 5.0;
 
     // Ends at once without network access; otherwise waits for tryUpdate.
     engine::Task Start();

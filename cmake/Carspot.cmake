@@ -5,6 +5,9 @@ target_include_directories(carspot_options INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE
 target_compile_options(carspot_options INTERFACE
   -Wall -Wextra -Wpedantic -Wno-unused-parameter
   -ffp-contract=off -fno-fast-math)
+# Debug information of the linked programs is kept compressed: the sanitizer test binaries are
+# several hundred megabytes each otherwise.
+target_link_options(carspot_options INTERFACE -Wl,--compress-debug-sections=zlib)
 if(CARSPOT_WERROR)
   target_compile_options(carspot_options INTERFACE -Werror)
 endif()

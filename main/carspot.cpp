@@ -1,23 +1,32 @@
-// The game, headless: the launcher in a scene with the content pack, against the server
-// emulator started in-process on a loopback port, or against a given server.
+// The game, headless: the start scene of the content pack (launcher, main camera, canvas
+// with the panel container, loading view), against the server emulator started in-process
+// on a loopback port, or against a given server.
 //
-//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay]
+//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] [--help]
 //
-// --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws);
-//             default: the embedded emulator
+// --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws), which
+//             also answers the update check's manifest unless CARSPOT_CONTENT_ROOT is set;
+//             default: the embedded emulator. Either wins over a stored developer server choice.
 // --data-dir  the data folder with the stored settings (default: carspot-data beside the program)
-// --content   the content pack (default: assets)
-// --seconds   the longest run, in frame time (default 10; negative: until asked to quit)
+// --content   the content pack (default: the one the program was built from, else "assets"
+//             beside the program)
+// --seconds   the longest run (default 10; negative: until asked to quit); frame time when
+//             paced, wall time with --fast
 // --fps       frames per second (default 60)
-// --fast      as fast as possible instead of paced to real time; the server still answers
-//             in real time, so waits on it take many more frames
+// --fast      frames as fast as possible instead of paced to real time
 // --stay      keep running after the login instead of ending there
+// --help      this text
 //
-// Exits 0 once logged in (or at the end of --seconds with --stay), 1 when the time ran out
-// before the login, 2 on a bad argument.
+// Exit codes: 0 once logged in (or at the end of --seconds with --stay, logged in), 1 when
+// the time ran out before the login, 2 on a bad argument, 3 when start-up stopped (no
+// content, a data folder that cannot be made, a broken configuration); the reason is logged.
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,24 +34,47 @@
 
 #include "app/GameApplication.h"
 #include "app/GameData.h"
+#include "app/GameLauncher.h"
 #include "app/LoadingManager.h"
-#include "engine/Component.h"
+#include "app/UpdateManager.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
 #include "engine/net/WebSocketUrl.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/RegularFile.h"
+#include "main/HeadlessPlayer.h"
+#include "race/RegisterRaceTypes.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
-#include "ui/framework/AwardManager.h"
-#include "ui/framework/GUIManager.h"
-#include "ui/framework/PanelComponentTypes.h"
-#include "race/RegisterRaceTypes.h"
+#include "tools/emulator/game/VersionManifest.h"
+#include "ui/framework/GameUiLayer.h"
 #include "ui/screens/UILoadingController.h"
 
 namespace {
+
+constexpr int kLoggedIn = 0;
+constexpr int kTimeUp = 1;
+constexpr int kBadArgument = 2;
+constexpr int kStartupStopped = 3;
+
+constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
+
+constexpr const char* kUsage =
+    "usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] "
+    "[--help]\n"
+    "  --server=URL     game server (ws://host:port/ws or wss://host/ws); default: the embedded emulator\n"
+    "  --data-dir=PATH  data folder with the stored settings (default: carspot-data beside the program)\n"
+    "  --content=PATH   content pack (default: the one the program was built from)\n"
+    "  --seconds=N      longest run (default 10; negative: no limit); wall time with --fast\n"
+    "  --fps=N          frames per second (default 60)\n"
+    "  --fast           frames as fast as possible instead of paced\n"
+    "  --stay           keep running after the login\n"
+    "exit codes: 0 logged in, 1 time ran out, 2 bad argument, 3 start-up stopped\n";
 
 bool ParseNumber(std::string_view text, double& out)
 {
@@ -61,140 +93,224 @@ bool Take(std::string_view arg, std::string_view name, std::string& out)
     return true;
 }
 
-// The launcher: creates the root, runs the start-up routine and steps the root every frame.
-class Launcher : public engine::Component {
-public:
-    GameApplication::ServerHosts hosts;
-    std::unique_ptr<GameApplication> game;
-    std::unique_ptr<GUIManager> gui;
-    std::unique_ptr<AwardManager> awards;
-    std::unique_ptr<UILoadingController> loading;
-
-    void Start() override
-    {
-        game = std::make_unique<GameApplication>(nullptr, hosts);
-        gui = std::make_unique<GUIManager>(game.get(), nullptr);
-        awards = std::make_unique<AwardManager>(game.get());
-        loading = std::make_unique<UILoadingController>();
-        game->pushPanel = [](const std::string& name) { engine::LogInfoF("panel opened: {}", name); };
-        StartCoroutine(game->Start());
-    }
-    void Update() override
-    {
-        if (game) {
-            game->Update();
-        }
-    }
+struct Options {
+    double seconds = 10.0;
+    bool stay = false;
+    std::string server;
+    std::string dataDir;
+    std::string content;
+    engine::RunnerOptions runner;
 };
+
+std::filesystem::path ProgramFolder(const char* argv0)
+{
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        self = std::filesystem::absolute(argv0, ec);
+    }
+    return self.parent_path();
+}
+
+// The content pack: the one named, else the one the program was built from, else
+// "assets" beside the program; never the working folder by accident.
+std::filesystem::path ContentPack(const std::string& named, const std::filesystem::path& programFolder)
+{
+    if (!named.empty()) {
+        return std::filesystem::absolute(named);
+    }
+#ifdef CARSPOT_BUILT_CONTENT
+    if (std::filesystem::exists(std::filesystem::path(CARSPOT_BUILT_CONTENT) / "catalog.json")) {
+        return CARSPOT_BUILT_CONTENT;
+    }
+#endif
+    return programFolder / "assets";
+}
+
+// Loads and instantiates the start scene; the launcher in it wakes and starts the game.
+GameLauncher* LoadStartScene(std::string& error)
+{
+    auto& assets = engine::AssetSystem::Instance();
+    auto load = assets.LoadAsset(kStartScene, engine::AssetKind::Template);
+    for (int i = 0; i < 1000 && !load->IsDone(); ++i) {
+        assets.Update();
+    }
+    if (!load->IsDone() || !load->Succeeded()) {
+        error = "the start scene \"" + std::string(kStartScene) + "\" did not load" +
+                (load->IsDone() ? ": " + engine::ExceptionMessage(load->Exception()) : std::string());
+        return nullptr;
+    }
+    auto scene = std::dynamic_pointer_cast<engine::Template>(load->Result());
+    engine::GameObject* root = nullptr;
+    try {
+        root = engine::Instantiate(*scene);
+    } catch (const std::exception& e) {
+        error = std::string("the start scene could not be built: ") + e.what();
+        return nullptr;
+    }
+    engine::GameObject* launcher = root ? engine::GameObject::Find("Launcher") : nullptr;
+    auto* component = launcher ? launcher->GetComponent<GameLauncher>() : nullptr;
+    if (!component || !component->game) {
+        error = "the start scene has no launcher";
+        return nullptr;
+    }
+    return component;
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    double seconds = 10.0;
-    bool stay = false;
-    std::string server;
-    std::string dataDir;
-    std::string content = "assets";
-    engine::RunnerOptions options;
+    Options opt;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         double value = 0.0;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
         if (arg.rfind("--seconds=", 0) == 0 && ParseNumber(arg.substr(10), value)) {
-            seconds = value;
+            opt.seconds = value;
         } else if (arg.rfind("--fps=", 0) == 0 && ParseNumber(arg.substr(6), value) && value >= 1 && value <= 1000) {
-            options.framesPerSecond = static_cast<int>(value);
+            opt.runner.framesPerSecond = static_cast<int>(value);
         } else if (arg == "--fast") {
-            options.paced = false;
+            opt.runner.paced = false;
         } else if (arg == "--stay") {
-            stay = true;
-        } else if (Take(arg, "--server=", server) || Take(arg, "--data-dir=", dataDir) || Take(arg, "--content=", content)) {
+            opt.stay = true;
+        } else if (Take(arg, "--server=", opt.server) || Take(arg, "--data-dir=", opt.dataDir) ||
+                   Take(arg, "--content=", opt.content)) {
         } else {
             engine::LogErrorF("unknown or malformed argument: {}", arg);
-            engine::LogError("usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] "
-                             "[--fast] [--stay]");
-            return 2;
+            std::cerr << kUsage;
+            return kBadArgument;
         }
     }
 
+    const std::filesystem::path programFolder = ProgramFolder(argv[0]);
+    const std::filesystem::path content = ContentPack(opt.content, programFolder);
+    if (!std::filesystem::is_regular_file(content / "catalog.json")) {
+        engine::LogErrorF("carspot: start-up stopped: no content pack at {} (no catalog.json)", content.string());
+        return kStartupStopped;
+    }
+
     const std::filesystem::path folder =
-        dataDir.empty() ? std::filesystem::absolute(argv[0]).parent_path() / "carspot-data" : std::filesystem::path(dataDir);
+        opt.dataDir.empty() ? programFolder / "carspot-data" : std::filesystem::absolute(opt.dataDir);
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    if (!engine::RegularFile::CreateOwnerOnlyFolder(folder, ec)) {
+        engine::LogErrorF("carspot: start-up stopped: the data folder {} cannot be made: {}", folder.string(),
+                          ec.message());
+        return kStartupStopped;
+    }
+    if (::access(folder.c_str(), W_OK) != 0) {
+        // The game still runs: its settings stay in memory, and the login token with them.
+        engine::LogWarningF("carspot: the data folder {} is not writable; settings last for this run only",
+                            folder.string());
+    }
     engine::Application::SetDataFolder(folder);
 
     GameApplication::ServerHosts hosts;
     std::unique_ptr<emulator::GameServerEmulator> embedded;
     std::unique_ptr<emulator::GameLogic> logic;
-    if (server.empty()) {
+    if (opt.server.empty()) {
         emulator::GameLogicOptions logicOptions;
         try {
-            logicOptions.rules = emulator::GameRules::FromConfigFile(std::filesystem::path(content) / "Conf" / "data.json");
+            logicOptions.rules = emulator::GameRules::FromConfigFile(content / "Conf" / "data.json");
         } catch (const std::exception& e) {
-            engine::LogErrorF("carspot: {}", e.what());
-            return 1;
+            engine::LogErrorF("carspot: start-up stopped: {}", e.what());
+            return kStartupStopped;
         }
         embedded = std::make_unique<emulator::GameServerEmulator>();
         logic = std::make_unique<emulator::GameLogic>(*embedded, logicOptions);
         embedded->Start();
-        // The embedded server speaks plain WebSocket on loopback, as the development server does.
-        hosts.devHost = "127.0.0.1:" + std::to_string(embedded->Port());
+        // The embedded server speaks plain WebSocket on loopback and answers the update
+        // check's manifest too, so no run contacts a host that is not there.
+        hosts.fixedHost = "127.0.0.1:" + std::to_string(embedded->Port());
+        hosts.fixedSecure = false;
+        UpdateManager::resourceRootUrl = embedded->HttpBaseUrl() + emulator::VersionManifest::RootPath;
+        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         engine::Application::SetDebugBuild(true);
-        // Offline: the update check has no version server to ask.
-        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         engine::LogInfoF("carspot: server emulator on {}", embedded->WebSocketUrl());
     } else {
         engine::WebSocketUrl url;
         try {
-            url = engine::WebSocketUrl::Parse(server);
+            url = engine::WebSocketUrl::Parse(opt.server);
         } catch (const std::exception& e) {
-            engine::LogErrorF("carspot: not a WebSocket address: {} ({})", server, e.what());
-            return 2;
+            engine::LogErrorF("carspot: not a WebSocket address: {} ({})", opt.server, e.what());
+            return kBadArgument;
         }
-        const std::string hostPort = url.HostHeader();
+        hosts.fixedHost = url.HostHeader();
+        hosts.fixedSecure = url.secure;
+        // The version manifest from the same server (the emulator serves one), unless the
+        // content root is set.
+        if (const char* root = std::getenv("CARSPOT_CONTENT_ROOT"); !root || !*root) {
+            UpdateManager::resourceRootUrl = std::string(url.secure ? "https://" : "http://") + hosts.fixedHost +
+                                             emulator::VersionManifest::RootPath;
+        }
         engine::Application::SetDebugBuild(!url.secure);
-        (url.secure ? hosts.mainHost : hosts.devHost) = hostPort;
-        if (url.secure) {
-            hosts.globalHost = hostPort;
-        }
-        engine::LogInfoF("carspot: server {}", server);
+        engine::LogInfoF("carspot: server {}", opt.server);
     }
 
-    bool loggedIn = false;
+    int exitCode = kTimeUp;
     {
-    engine::World world;
-    world.MakeCurrent();
-    engine::AssetSystem::Instance().SetContentRoot(content);
-    RegisterPanelComponentTypes();
-    RegisterRaceTypes();
-    const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {
-        const auto* text = std::any_cast<std::string>(&payload);
-        engine::LogInfoF("loading: kind {} {}", kind, text ? *text : std::string());
-    });
-    auto* launcher = engine::GameObject::Create("Launcher")->AddComponent<Launcher>();
-    launcher->hosts = hosts;
+        engine::World world;
+        world.MakeCurrent();
+        engine::AssetSystem::Instance().SetContentRoot(content);
+        GameUiLayer::Install();
+        RegisterRaceTypes();
+        GameLauncher::SetServerHosts(hosts);
+        const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {
+            const auto* text = std::any_cast<std::string>(&payload);
+            engine::LogInfoF("loading: kind {} {}", kind, text ? *text : std::string());
+        });
 
-    engine::HeadlessRunner runner(world, options);
-    bool announced = false;
-    runner.SetStopCondition([&] {
-        if (!launcher->game || !launcher->game->Started()) {
-            return false;
+        std::string error;
+        GameLauncher* launcher = LoadStartScene(error);
+        if (!launcher) {
+            engine::LogErrorF("carspot: start-up stopped: {}", error);
+            exitCode = kStartupStopped;
+        } else {
+            GameApplication* game = launcher->game;
+            // Without an input script nobody else plays: the headless player answers the
+            // reconnect dialog by itself.
+            auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
+            player->Attach(*game);
+
+            engine::HeadlessRunner runner(world, opt.runner);
+            const auto wallStart = std::chrono::steady_clock::now();
+            bool announced = false;
+            runner.SetStopCondition([&] {
+                if (!game->StartupFailure().empty()) {
+                    return true;
+                }
+                if (!opt.runner.paced && opt.seconds >= 0 &&
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() >= opt.seconds) {
+                    return true;
+                }
+                if (!game->Started()) {
+                    return false;
+                }
+                if (!announced) {
+                    announced = true;
+                    engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", game->gameData->PlayerAddress,
+                                     UILoadingController::instance ? UILoadingController::instance->EndCount() : 0);
+                }
+                return !opt.stay;
+            });
+            const auto frames = runner.Run(opt.runner.paced ? opt.seconds : -1.0);
+            if (!game->StartupFailure().empty()) {
+                engine::LogErrorF("carspot: start-up stopped: {}", game->StartupFailure());
+                exitCode = kStartupStopped;
+            } else {
+                exitCode = game->Started() ? kLoggedIn : kTimeUp;
+            }
+            engine::LogInfoF("carspot: ran {} frames, {}", frames, game->Started() ? "logged in" : "not logged in");
         }
-        if (!announced) {
-            announced = true;
-            engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", launcher->game->gameData->PlayerAddress,
-                             launcher->loading ? launcher->loading->EndCount() : 0);
-        }
-        return !stay;
-    });
-    const auto frames = runner.Run(seconds);
-    LoadingManager::GetInstance().RemoveChangeFunc(loadingToken);
-    loggedIn = launcher->game && launcher->game->Started();
-    engine::LogInfoF("carspot: ran {} frames, {}", frames, loggedIn ? "logged in" : "not logged in");
+        LoadingManager::GetInstance().RemoveChangeFunc(loadingToken);
     }
+    GameLauncher::SetServerHosts(std::nullopt);
     // The game is gone; the server goes before the logic its handlers call.
     if (embedded) {
         embedded->Stop();
     }
-    return loggedIn ? 0 : 1;
+    return exitCode;
 }

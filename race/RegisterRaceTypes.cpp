@@ -18,6 +18,7 @@
 #include "race/RacePanelView.h"
 #include "race/SheeringWheelController.h"
 #include "race/StageController.h"
+#include "race/RegisterVehicleTypes.h"
 #include "race/TruckController.h"
 #include "race/UIOperation.h"
 #include "race/UIOperationParkingSlotItem.h"
@@ -35,7 +36,7 @@ void RegisterRaceTypes()
     RegisterWidgetTypes();
     engine::RegisterPhysicsTypes();
     auto& r = engine::ComponentRegistry::Instance();
-    r.Register<TruckController>("TruckController");
+    RegisterVehicleTypes();
     r.Register<CarController>("CarController")
         .Field("isRealPhysics", &CarController::isRealPhysics)
         .Field("TruckObj", &CarController::TruckObj)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <memory>
 #include <string>
 
@@ -18,4 +20,8 @@ public:
     std::shared_ptr<Cars> GetDataById(int32_t id) const;
     // The car's display name, or the empty text when there is no such car.
     std::string GetNameById(int32_t id) const;
+    // The row of a car drawn from ids by the weighted pick over their Weight; ids without a
+    // row or with no weight take no part; none when no id takes part. Defined beside the
+    // weighted pick (RandomWeightTools), which lives in the app layer.
+    std::shared_ptr<Cars> GetRandomCar(const std::vector<int32_t>& ids) const;
 };

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -161,6 +162,9 @@ void PhysicsWorld::Sync(Entry& e)
 
 void PhysicsWorld::Step()
 {
+    if (DynamicsWorld* dynamics = world_.FindExtension<DynamicsWorld>()) {
+        Guarded([&] { dynamics->Simulate(world_.GetTime().fixedDeltaTime); });
+    }
     for (auto& e : entries_) {
         if (e) {
             Guarded([&] { Sync(*e); });
@@ -263,6 +267,17 @@ void PhysicsWorld::Send(Collider& self, Collider& other, int kind)
             });
         }
     }
+}
+
+std::vector<Collider*> PhysicsWorld::Colliders() const
+{
+    std::vector<Collider*> out;
+    for (const auto& e : entries_) {
+        if (e && e->ref) {
+            out.push_back(e->collider);
+        }
+    }
+    return out;
 }
 
 std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::Contacts() const

@@ -12,8 +12,8 @@
 // A collider that is disabled or destroyed leaves at once and its pairs end without an
 // exit. Nothing runs while the time scale is 0, because no fixed step runs then.
 //
-// The dynamics (bodies that fall and collide, wheel colliders) build on the same Bullet
-// world later: CollisionWorld() is where they add themselves.
+// The dynamics (bodies that fall and collide, wheel colliders, joints) run in the world's
+// DynamicsWorld, first in every step, so the triggers see the bodies where they went.
 
 #include <cstdint>
 #include <memory>
@@ -52,6 +52,8 @@ public:
     void Step();
 
     std::size_t ColliderCount() const { return live_; }
+    // The colliders in the world, by handle.
+    std::vector<Collider*> Colliders() const;
     // The pairs touching after the last step, as (earlier, later) colliders.
     std::vector<std::pair<Collider*, Collider*>> Contacts() const;
     btCollisionWorld& CollisionWorld() { return *collisionWorld_; }

@@ -18,6 +18,7 @@
 
 #include "engine/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -146,7 +147,7 @@ void StoredSettings::Set(std::string_view key, Value value)
     Save();
 }
 
-StoredSettings::Map StoredSettings::Parse(std::string_view text)
+StoredSettings::Map StoredSettings::Parse(std::string_view text, std::vector<std::string>* dropped)
 {
     nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded()) {
@@ -157,25 +158,29 @@ StoredSettings::Map StoredSettings::Parse(std::string_view text)
     }
     Map values;
     for (const auto& [key, entry] : doc.items()) {
-        if (!entry.is_object() || entry.size() != 1) {
-            throw std::runtime_error("setting \"" + key + "\" is not a typed entry");
-        }
-        const std::string& type = entry.begin().key();
-        const nlohmann::json& v = entry.begin().value();
-        if (type == kInt && v.is_number_integer()) {
-            if (v.is_number_unsigned() ? v.get<uint64_t>() > INT32_MAX
-                                       : (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)) {
-                throw std::runtime_error("setting \"" + key + "\" is out of the int range");
+        std::optional<Value> value;
+        if (entry.is_object() && entry.size() == 1) {
+            const std::string& type = entry.begin().key();
+            const nlohmann::json& v = entry.begin().value();
+            if (type == kInt && v.is_number_integer()) {
+                const bool fits = v.is_number_unsigned()
+                                      ? v.get<uint64_t>() <= INT32_MAX
+                                      : (v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX);
+                if (fits) {
+                    value = static_cast<int32_t>(v.get<int64_t>());
+                }
+            } else if (type == kFloat && v.is_number()) {
+                value = static_cast<float>(v.get<double>());
+            } else if (type == kFloat && v.is_string() && NonFinite(v.get<std::string>())) {
+                value = *NonFinite(v.get<std::string>());
+            } else if (type == kString && v.is_string()) {
+                value = v.get<std::string>();
             }
-            values.emplace(key, static_cast<int32_t>(v.get<int64_t>()));
-        } else if (type == kFloat && v.is_number()) {
-            values.emplace(key, static_cast<float>(v.get<double>()));
-        } else if (type == kFloat && v.is_string() && NonFinite(v.get<std::string>())) {
-            values.emplace(key, *NonFinite(v.get<std::string>()));
-        } else if (type == kString && v.is_string()) {
-            values.emplace(key, v.get<std::string>());
-        } else {
-            throw std::runtime_error("setting \"" + key + "\" has a bad type or value");
+        }
+        if (value) {
+            values.emplace(key, std::move(*value));
+        } else if (dropped) {
+            dropped->push_back(key);
         }
     }
     return values;
@@ -205,28 +210,70 @@ std::string StoredSettings::Serialize(const Map& values)
 
 void StoredSettings::Load()
 {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        return;  // a first start: nothing stored yet
+    const RegularFile::Contents read = RegularFile::Read(file_, MaxFileBytes);
+    switch (read.status) {
+    case RegularFile::Status::Ok: break;
+    case RegularFile::Status::Missing: return;  // a first start: nothing stored yet
+    case RegularFile::Status::Unreadable:
+        // Not damaged, only closed to us: left where it is, and never written over (it may
+        // hold the login token). The run goes on with its settings in memory.
+        LogWarningF("[StoredSettings] {} cannot be read ({}); starting with no stored settings",
+                    file_.filename().string(), read.error);
+        keepFile_ = true;
+        return;
+    case RegularFile::Status::NotRegular:
+    case RegularFile::Status::TooLarge: SetAside(read.error); return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::vector<std::string> dropped;
     try {
-        values_ = Parse(text.str());
+        values_ = Parse(read.text, &dropped);
     } catch (const std::exception& e) {
-        // A damaged file is set aside rather than overwritten, so it can still be looked at.
-        LogWarningF("[StoredSettings] {}: {}; starting with no stored settings", file_.filename().string(), e.what());
-        std::error_code ec;
-        std::filesystem::rename(file_, file_.string() + ".bad", ec);
-        values_.clear();
+        SetAside(e.what());
+        return;
+    }
+    // Names only: a value may be a credential.
+    for (const auto& key : dropped) {
+        LogWarningF("[StoredSettings] {}: setting \"{}\" has a bad type or value and is dropped",
+                    file_.filename().string(), key);
     }
 }
 
-void StoredSettings::Save()
+void StoredSettings::SetAside(const std::string& why)
+{
+    // A damaged file is set aside rather than overwritten, so it can still be looked at.
+    LogWarningF("[StoredSettings] {}: {}; set aside, starting with no stored settings", file_.filename().string(), why);
+    std::error_code ec;
+    std::filesystem::rename(file_, file_.string() + ".bad", ec);
+    if (ec) {
+        // Whatever stands there is never read; the next write replaces the path.
+        std::filesystem::remove(file_, ec);
+    }
+    values_.clear();
+}
+
+bool StoredSettings::Save()
+{
+    if (keepFile_) {
+        LogErrorF("[StoredSettings] {} is not written: it could not be read, and writing would replace it; the "
+                  "settings stay in memory for this run",
+                  file_.string());
+        return false;
+    }
+    try {
+        Write();
+        return true;
+    } catch (const std::exception& e) {
+        LogErrorF("[StoredSettings] cannot write {}: {}; the settings stay in memory for this run", file_.string(),
+                  e.what());
+        return false;
+    }
+}
+
+void StoredSettings::Write()
 {
     std::error_code ec;
     if (file_.has_parent_path()) {
-        std::filesystem::create_directories(file_.parent_path(), ec);
+        RegularFile::CreateOwnerOnlyFolder(file_.parent_path(), ec);
         if (ec) {
             throw std::system_error(ec, "cannot create " + file_.parent_path().string());
         }

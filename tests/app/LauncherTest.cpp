@@ -1,4 +1,15 @@
+#include <cstdlib>
+#include <filesystem>
+
 #include <gtest/gtest.h>
+
+#include "app/MusicManager.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/Log.h"
+#include "ui/framework/GameUiLayer.h"
+#include "ui/framework/MainCameraController.h"
 
 #include "app/GameApplication.h"
 #include "app/GameLauncher.h"
@@ -64,6 +75,52 @@ TEST(GameLauncher, WakingBuildsTheRootAndStepsIt)
     EXPECT_EQ(launcher->game->delayLog, 599);
     engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
     engine::Application::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The content pack's start scene: the launcher wakes last, finds its camera, canvas and
+// loading view, and the ui layer adds the panel manager and the award display; the music
+// manager is the one the camera's follower carries.
+TEST(GameLauncher, TheStartSceneOfTheContentPackBuildsTheGame)
+{
+    TempDataFolder dir;
+    engine::World world;
+    world.MakeCurrent();
+    const char* src = std::getenv("CARSPOT_SOURCE_DIR");
+    auto& assets = engine::AssetSystem::Instance();
+    assets.SetContentRoot(std::filesystem::path(src ? src : ".") / "assets");
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    GameUiLayer::Install();
+
+    auto load = assets.LoadAsset("Assets/Scenes/Start.prefab", engine::AssetKind::Template);
+    for (int i = 0; i < 100 && !load->IsDone(); ++i) {
+        assets.Update();
+    }
+    ASSERT_TRUE(load->Succeeded()) << engine::ExceptionMessage(load->Exception());
+    engine::Instantiate(*std::dynamic_pointer_cast<engine::Template>(load->Result()));
+
+    auto* launcher = engine::GameObject::Find("Launcher")->GetComponent<GameLauncher>();
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_NE(launcher->game, nullptr);
+    GameApplication& game = *launcher->game;
+    EXPECT_NE(game.PanelContainer(), nullptr);
+    EXPECT_NE(game.guiManager, nullptr);
+    EXPECT_NE(game.awardManager, nullptr);
+    EXPECT_TRUE(launcher->LoadingTrans->ActiveSelf());
+    engine::GameObject* camera = engine::GameObject::Find("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->GetComponent<MainCameraController>(), nullptr);
+    EXPECT_EQ(camera->GetComponent<MainCameraController>()->game, &game);
+    EXPECT_EQ(MusicManager::GetInstance(), camera->GetComponent<MusicManager>());
+    EXPECT_EQ(engine::GameObject::Find("MusicManager"), nullptr);  // no second one made
+    EXPECT_TRUE(launcher->Startup().IsRunning());
+
+    GameLauncher::SetUiFactory(nullptr);
+    engine::Application::Reset();
+    assets.Reset();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -101,42 +102,135 @@ TEST_F(StoredSettingsTest, StaleTemporaryWithWidePermissionsIsReplaced)
     EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
 }
 
-TEST_F(StoredSettingsTest, DamagedFileIsSetAsideAndNothingSecretIsLogged)
+// Each case is a file that cannot be a settings file: it is set aside with one warning, the
+// run starts with nothing stored, and the next write makes a good file again. A FIFO must
+// not block the open.
+TEST_F(StoredSettingsTest, WhatCannotBeASettingsFileIsSetAsideWithAWarning)
 {
-    {
-        std::ofstream out(file());
-        out << R"({"TuvikGameCarspot_AccessToken": {"string": "secret-token"}, "x": 5})";
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"broken JSON",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f) << R"({"TuvikGameCarspot_AccessToken": {"string": "secret-token"})";
+         },
+         "not valid JSON"},
+        {"not an object", [](const std::filesystem::path& f) { std::ofstream(f) << "[1, 2]"; }, "not a JSON object"},
+        {"a FIFO", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "not a regular file"},
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, "not a regular file"},
+        {"huge",
+         [](const std::filesystem::path& f) {
+             std::ofstream out(f);
+             out << R"({"a": {"string": ")" << std::string(StoredSettings::MaxFileBytes, 'x') << R"("}})";
+         },
+         "allowed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        std::filesystem::remove_all(file(), ec);
+        std::filesystem::remove_all(file().string() + ".bad", ec);
+        c.make(file());
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](engine::LogLevel level, std::string_view text) {
+            EXPECT_EQ(level, engine::LogLevel::Warning);
+            lines.emplace_back(text);
+        });
+        StoredSettings s(file());
+        engine::SetLogSink({});
+        EXPECT_FALSE(s.HasKey("TuvikGameCarspot_AccessToken"));
+        EXPECT_FALSE(s.HasKey("a"));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("set aside"), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find("secret-token"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::exists(file().string() + ".bad"));
+        s.SetInt("a", 1);
+        EXPECT_EQ(StoredSettings(file()).GetInt("a"), 1);
     }
+}
+
+TEST_F(StoredSettingsTest, OneEntryOfAWrongTypeIsDroppedAloneAndTheCredentialsAreKept)
+{
+    std::ofstream(file()) << R"({"TuvikGameCarspot_AccessToken": {"string": "secret-token"},
+                               "TuvikGameCarspot_LocalAccount": {"string": "0123abcd"},
+                               "music": {"int": "loud"}, "x": 5})";
     std::vector<std::string> lines;
     engine::SetLogSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
     StoredSettings s(file());
     engine::SetLogSink({});
-    EXPECT_FALSE(s.HasKey("TuvikGameCarspot_AccessToken"));
-    EXPECT_TRUE(std::filesystem::exists(file().string() + ".bad"));
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].find("secret-token"), std::string::npos);
-    s.SetInt("a", 1);
-    EXPECT_EQ(StoredSettings(file()).GetInt("a"), 1);
+    EXPECT_EQ(s.GetString("TuvikGameCarspot_AccessToken"), "secret-token");
+    EXPECT_EQ(s.GetString("TuvikGameCarspot_LocalAccount"), "0123abcd");
+    EXPECT_FALSE(s.HasKey("music"));
+    EXPECT_FALSE(s.HasKey("x"));
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("secret-token"), std::string::npos);
+        EXPECT_EQ(line.find("loud"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file().string() + ".bad"));
 }
 
-TEST(StoredSettingsParse, RejectsWhatIsNotASettingsFile)
+// A folder that cannot be written (here a file stands where the folder should be, which
+// stops root too): every write logs an error naming the file, and the values stay.
+TEST_F(StoredSettingsTest, AFailedWriteIsLoggedAndTheValueStaysInMemory)
 {
-    const char* bad[] = {
-        "",
-        "[]",
-        "{",
-        R"({"a": 1})",
-        R"({"a": {}})",
-        R"({"a": {"int": 1, "float": 2}})",
-        R"({"a": {"int": 1.5}})",
-        R"({"a": {"int": 4294967296}})",
-        R"({"a": {"int": -2147483649}})",
-        R"({"a": {"float": "1"}})",
-        R"({"a": {"string": 3}})",
-        R"({"a": {"blob": "x"}})",
-    };
-    for (const char* text : bad) {
+    std::ofstream(dir.path() / "blocked") << "a file, not a folder";
+    const auto target = dir.path() / "blocked" / "settings.json";
+    StoredSettings s(target);
+    std::vector<std::string> errors;
+    engine::SetLogSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) {
+            errors.emplace_back(text);
+        }
+    });
+    s.SetString("TuvikGameCarspot_AccessToken", "secret-token");
+    s.SetInt("music", -1);
+    const bool saved = s.Save();
+    engine::SetLogSink({});
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(s.GetString("TuvikGameCarspot_AccessToken"), "secret-token");
+    EXPECT_EQ(s.GetInt("music"), -1);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find(target.string()), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find("secret-token"), std::string::npos);
+}
+
+TEST_F(StoredSettingsTest, TheDataFolderItMakesIsOwnerOnly)
+{
+    const auto folder = dir.path() / "made" / "data";
+    StoredSettings s(folder / "settings.json");
+    s.SetInt("a", 1);
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(StoredSettingsParse, RejectsWhatIsNotASettingsFileAndDropsBadEntries)
+{
+    for (const char* text : {"", "[]", "{", "3", "\"x\""}) {
         EXPECT_THROW(StoredSettings::Parse(text), std::runtime_error) << text;
+    }
+    const char* badEntries[] = {
+        R"(1)",
+        R"({})",
+        R"({"int": 1, "float": 2})",
+        R"({"int": 1.5})",
+        R"({"int": 4294967296})",
+        R"({"int": -2147483649})",
+        R"({"float": "1"})",
+        R"({"string": 3})",
+        R"({"blob": "x"})",
+    };
+    for (const char* entry : badEntries) {
+        std::vector<std::string> dropped;
+        auto values = StoredSettings::Parse(std::string(R"({"keep": {"int": 7}, "a": )") + entry + "}", &dropped);
+        EXPECT_EQ(dropped, std::vector<std::string>{"a"}) << entry;
+        EXPECT_EQ(values.size(), 1u) << entry;
+        EXPECT_EQ(std::get<int32_t>(values.at("keep")), 7) << entry;
     }
     auto ok = StoredSettings::Parse(R"({"a": {"int": 2147483647}, "b": {"float": 1}, "c": {"string": ""}})");
     EXPECT_EQ(std::get<int32_t>(ok.at("a")), 2147483647);

@@ -131,6 +131,15 @@ TEST_F(WeightedPickTest, CarsWithoutWeightOrRowTakeNoPart)
     EXPECT_THROW(RandomWeightTools::GetRandomId(std::vector<int32_t>{101, 101}), std::invalid_argument);
 }
 
+TEST_F(WeightedPickTest, ARandomCarIsTheRowOfTheWeightedPick)
+{
+    Roll(2, 7);
+    auto car = CarDataProvider::GetInstance().GetRandomCar({103, 101, 104});
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->Id, 104);
+    EXPECT_EQ(CarDataProvider::GetInstance().GetRandomCar({103, 999}), nullptr);
+}
+
 TEST_F(WeightedPickTest, ItemsUseTheirAmountAsWeight)
 {
     Roll(4, 5);

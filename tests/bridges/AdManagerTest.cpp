@@ -65,13 +65,20 @@ TEST_F(AdManagerTest, BackToBackAdvertsResolveIndependently)
     EXPECT_EQ(results, (std::vector<AdVideoPlayResult>{AdVideoPlayResult::Finished, AdVideoPlayResult::Cancalled}));
 }
 
-TEST_F(AdManagerTest, AFailedShowStaysPending)
+// The host would never answer a show that failed: the caller hears "not finished", in the
+// next drain as for an answer, so no wait indicator stays up.
+TEST_F(AdManagerTest, AFailedShowAnswersFailedOnTheNextDrain)
 {
     host->FailCall("showRewardAd");
+    host->FailCall("showInterstitialFullAd");
     AdManager ads(game.get());
-    auto p = ads.PlayAdVideo("revive");
+    auto reward = ads.PlayAdVideo("revive");
+    auto popup = ads.playPopupAd();
+    Watch(reward);
+    Watch(popup);
+    EXPECT_TRUE(reward.IsPending());
     Settle();
-    EXPECT_TRUE(p.IsPending());
+    EXPECT_EQ(results, (std::vector<AdVideoPlayResult>{AdVideoPlayResult::Failed, AdVideoPlayResult::Failed}));
 }
 
 TEST_F(AdManagerTest, StandInClientsAnswerAtOnceButResolveOnTheNextDrain)

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,45 @@ TEST_F(TraceManagerTest, ReportsBeforeLoginGoOutInOrderAheadOfTheFirstAfter)
     EXPECT_EQ(sent, (std::vector<std::string>{"log one", "log two", "log three", "user 1.0", "log four", "user taptap"}));
     EXPECT_TRUE(trace->caches.empty());
     EXPECT_TRUE(trace->cachedUserSet.empty());
+}
+
+// With the player known but no transport under it, a send throws: the report waits in its
+// queue, in order, and nothing reaches the caller (a panel being opened, for one).
+TEST_F(TraceManagerTest, ReportsWithoutTransportStayQueuedAndGoOutAfterTheNextLogin)
+{
+    struct Sender : RecordingSender {
+        bool* down;
+        Sender(bool* loggedIn, std::vector<std::string>* sent, bool* down) : RecordingSender(loggedIn, sent), down(down) {}
+        void SendTraceLog(const TraceLogReport& r) override
+        {
+            if (*down) {
+                throw std::runtime_error("no transport");
+            }
+            RecordingSender::SendTraceLog(r);
+        }
+        void SendTraceUserSet(const TraceUserSetReport& r) override
+        {
+            if (*down) {
+                throw std::runtime_error("no transport");
+            }
+            RecordingSender::SendTraceUserSet(r);
+        }
+    };
+    bool down = true;
+    loggedIn = true;
+    trace->SetSender(std::make_unique<Sender>(&loggedIn, &sent, &down));
+    EXPECT_NO_THROW(trace->ReportLog("PanelOpen", {{"panelName", std::string("IUIMain")}}));
+    EXPECT_NO_THROW(trace->ReportUserSet({{"Version", std::string("1.0")}}));
+    EXPECT_NO_THROW(trace->ReportLog("two", {}));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(trace->caches.size(), 2u);
+    EXPECT_EQ(trace->cachedUserSet.size(), 1u);
+    EXPECT_FALSE(trace->RefreshCache());
+
+    down = false;  // logged in again on a new transport
+    EXPECT_TRUE(trace->RefreshCache());
+    EXPECT_EQ(sent, (std::vector<std::string>{"log PanelOpen", "log two", "user 1.0"}));
+    EXPECT_TRUE(trace->caches.empty());
 }
 
 TEST_F(TraceManagerTest, OnlyStringsInt32AndFloat32Survive)

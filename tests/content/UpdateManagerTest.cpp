@@ -202,6 +202,18 @@ TEST_F(UpdateManagerTest, FailuresEndTheCheckWithTheirLogLine)
     }
 }
 
+// A manifest server that takes the request and never answers: the check gives up after its
+// time-out, logs the failure, and start-up goes on.
+TEST_F(UpdateManagerTest, AManifestServerThatNeverAnswersTimesOut)
+{
+    server.Route("/wqzrn/google/version.json", [](const TestHttpRequest&) { return TestHttpResponse::With(TestHttpResponse::Action::Stall); });
+    manager.manifestTimeoutSeconds = 0.5;
+    ScopedLogCapture log;
+    Run();
+    EXPECT_TRUE(log.Contains("[UpdateManager] Try Load Version failed ")) << "timed out";
+    EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(UpdateManagerTest, NoNetworkSkipsTheCheck)
 {
     Application::SetInternetReachability(NetworkReachability::NotReachable);

@@ -1,5 +1,8 @@
 // The start-up routine against the emulator's game logic over the real network stack.
 
+#include <algorithm>
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "app/GameSaveData.h"
@@ -11,6 +14,9 @@
 #include "net/OrvanManager.h"
 #include "tests/login/LoginSupport.h"
 #include "tools/emulator/game/GameLogic.h"
+#include "main/HeadlessPlayer.h"
+#include "net/NetworkException.h"
+#include "tests/net/NetTestSupport.h"
 #include "ui/screens/UILoadingController.h"
 
 using namespace login_test;
@@ -53,7 +59,35 @@ protected:
         hosts.devHost = "127.0.0.1:" + std::to_string(server.Port());
         game = std::make_unique<GameApplication>(nullptr, hosts);
         game->pushPanel = [this](const std::string& name) { opened.push_back(name); };
+        game->isPanelOpen = [this](const std::string& name) {
+            return dialogOpen && std::find(opened.begin(), opened.end(), name) != opened.end();
+        };
     }
+
+    // Waits in real time while frames run.
+    bool Wait(double seconds)
+    {
+        return RunTask([](double s) -> engine::Task { co_await engine::WaitForSecondsRealtime(static_cast<float>(s)); }(seconds),
+                       seconds + 20.0);
+    }
+    bool Until(std::function<bool()> done, double seconds = 20.0)
+    {
+        return RunTask([](std::function<bool()> d) -> engine::Task { co_await engine::WaitUntil(std::move(d)); }(std::move(done)),
+                       seconds);
+    }
+
+    // The server goes away: every connection is closed and new ones are refused.
+    void ServerAway()
+    {
+        server.Faults([](emulator::EmulatorFaults& f) { f.refuseConnections = true; });
+        server.CloseNow();
+    }
+    void ServerBack()
+    {
+        server.Faults([](emulator::EmulatorFaults& f) { f.refuseConnections = false; });
+    }
+
+    std::string Token() const { return engine::StoredSettings::Default().GetString(GameData::AccessTokenKey); }
 
     bool RunTask(engine::Task task, double seconds = 20.0)
     {
@@ -78,6 +112,7 @@ protected:
     std::unique_ptr<emulator::GameLogic> logic;
     std::unique_ptr<GameApplication> game;
     std::vector<std::string> opened;
+    bool dialogOpen = true;
     Host* host = nullptr;
     LoadingLog loading;
 };
@@ -163,6 +198,104 @@ TEST_F(EndToEndTest, ALostLinkOpensTheReconnectDialogOnceAndItsButtonLogsInAgain
     EXPECT_GT(server.Stats().requests, static_cast<int>(logins));
     EXPECT_EQ(PlayerPrefsManager::GetInstance().GetData()->localVersion, engine::Application::Version());
     EXPECT_EQ(opened.size(), 1u);
+}
+
+// The server goes away after the login and comes back 3 s later. The dialog opens once; a
+// press while the server is away ends and the dialog hears New_ConnectFail; a press once it
+// is back reconnects and logs in with the same token. A request in flight at the loss is
+// settled once.
+TEST_F(EndToEndTest, AServerAwayForThreeSecondsIsReconnectedByTheDialogWithTheSameToken)
+{
+    NewRoot();
+    ASSERT_TRUE(RunTask(game->Start()));
+    const std::string token = Token();
+    ASSERT_FALSE(token.empty());
+    const std::string route = game->gameData->PlayerAddress + ".Ping";
+    server.Faults([&](emulator::EmulatorFaults& f) { f.withhold[route] = 1; });
+    int settled = 0;
+    bool noTransport = false;
+    game->orvanManager->Request<BytesResponse>(route, BytesRequest{})
+        .Then([&](const std::shared_ptr<BytesResponse>&) { ++settled; },
+              [&](std::exception_ptr e) {
+                  ++settled;
+                  noTransport = GameData::OutcomeOf(e) == GameData::LoginOutcome::NoTransport;
+              });
+    ASSERT_TRUE(Until([&] { return server.Stats().requests > 0 && game->orvanManager->CurrentTransport(); }));
+    ASSERT_TRUE(Wait(0.2));
+
+    EventLog events;
+    const auto lost = std::chrono::steady_clock::now();
+    ServerAway();
+    ASSERT_TRUE(Until([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened, std::vector<std::string>{"UIReconnect"});
+    EXPECT_EQ(settled, 1);
+    EXPECT_TRUE(noTransport);
+
+    // Pressed while the server is away: the attempt ends and says so.
+    ASSERT_TRUE(RunTask(game->Reconnect()));
+    EXPECT_GE(events.Count(IEventType::New_ConnectFail), 1);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(Token(), token);
+
+    ASSERT_TRUE(Wait(3.0 - std::chrono::duration<double>(std::chrono::steady_clock::now() - lost).count()));
+    ServerBack();
+    const size_t accounts = logic->AccountCount();
+    ASSERT_TRUE(RunTask(game->Reconnect()));
+    EXPECT_TRUE(game->gameData->IsLoggedIn());
+    EXPECT_EQ(Token(), token);
+    EXPECT_EQ(logic->AccountCount(), accounts);
+    EXPECT_EQ(game->retryTimes, 2);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(settled, 1);
+}
+
+// The same with nobody at the controls: the headless player presses the dialog's button
+// by itself until the server is back.
+TEST_F(EndToEndTest, TheHeadlessPlayerAnswersTheDialogUntilTheServerIsBack)
+{
+    NewRoot();
+    auto* player = engine::GameObject::Create("Player")->AddComponent<HeadlessPlayer>();
+    player->answerDelaySeconds = 0.5;
+    player->Attach(*game);
+    ASSERT_TRUE(RunTask(game->Start()));
+    const std::string token = Token();
+    const auto lost = std::chrono::steady_clock::now();
+    ServerAway();
+    ASSERT_TRUE(Until([&] { return player->DialogOpen(); }));
+    ASSERT_TRUE(Until([&] { return player->Presses() >= 1 && !game->orvanManager->CurrentTransport(); }));
+    ASSERT_TRUE(Wait(3.0 - std::chrono::duration<double>(std::chrono::steady_clock::now() - lost).count()));
+    ServerBack();
+    ASSERT_TRUE(Until([&] { return player->Reconnects() == 1; }, 30.0));
+    EXPECT_FALSE(player->DialogOpen());
+    EXPECT_TRUE(game->gameData->IsLoggedIn());
+    EXPECT_EQ(Token(), token);
+    EXPECT_GE(player->Presses(), 2);  // at least one while the server was away
+    EXPECT_TRUE(opened.empty());      // the player is the dialog here
+}
+
+// The transport gives up while a login waits for its answer: the token is kept, and the
+// login finishes with it once the reconnect has brought a session back.
+TEST_F(EndToEndTest, ALoginDuringWhichTheTransportGivesUpKeepsTheToken)
+{
+    NewRoot();
+    ASSERT_TRUE(RunTask(game->Start()));
+    const std::string token = Token();
+    const std::string login = std::string(Orvan::OrvanManager::GlobalEntityAddress) + ".Login";
+    server.Faults([&](emulator::EmulatorFaults& f) { f.withhold[login] = 1; });
+    const int before = server.Stats().requests;
+    auto relogin = host->StartCoroutine(game->ReDoLogin());
+    ASSERT_TRUE(Until([&] { return server.Stats().requests > before; }));
+    ServerAway();
+    ASSERT_TRUE(Until([&] { return !opened.empty(); }));
+    ASSERT_TRUE(Wait(0.5));
+    EXPECT_TRUE(relogin.IsRunning());
+    EXPECT_EQ(Token(), token);
+
+    ServerBack();
+    ASSERT_TRUE(RunTask(game->Reconnect()));
+    ASSERT_TRUE(Until([&] { return !relogin.IsRunning(); }));
+    EXPECT_TRUE(game->gameData->IsLoggedIn());
+    EXPECT_EQ(Token(), token);
 }
 
 TEST_F(EndToEndTest, TheTutorialSaveComesBackThroughTheServersEchoAndGmRoutesAreRefused)

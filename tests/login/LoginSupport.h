@@ -22,6 +22,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/StoredSettings.h"
+#include "net/NetworkException.h"
 #include "tools/emulator/GameServerEmulator.h"
 
 namespace login_test {
@@ -57,9 +58,12 @@ private:
 // request recorded. An empty script answers the platform login with "token-N" and the
 // login with the player's address.
 struct ScriptedSession {
+    // A failed answer is the server's refusal, unless noTransport makes it the rejection a
+    // transport gives its pending requests when it gives up.
     struct Answer {
         bool ok = true;
         std::string value;
+        bool noTransport = false;
     };
     std::deque<Answer> platformAnswers;
     std::deque<Answer> loginAnswers;
@@ -77,7 +81,11 @@ struct ScriptedSession {
         if (answer.ok) {
             return Orvan::Promise<std::string>::Resolve(answer.value);
         }
-        return Orvan::Promise<std::string>::Reject(std::runtime_error(answer.value));
+        if (answer.noTransport) {
+            return Orvan::Promise<std::string>::Reject(
+                Orvan::NetworkException(Orvan::NetworkException::NoTransportCode, answer.value));
+        }
+        return Orvan::Promise<std::string>::Reject(Orvan::NetworkException(10001, answer.value));
     }
 
     GameData::SessionLink Link()

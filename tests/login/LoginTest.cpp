@@ -88,6 +88,49 @@ TEST_F(LoginTest, RetriesWithoutLimitAsALoopAndTreatsARejectedPlatformLoginAlike
     EXPECT_TRUE(Data().IsLoggedIn());
 }
 
+// A login the transport could not carry says nothing about the token: it stays, and the
+// login goes again once a session is back, without cookie requests while there is none.
+TEST_F(LoginTest, ALoginWithoutTransportKeepsTheTokenAndWaitsForTheSession)
+{
+    Settings().SetString(GameData::AccessTokenKey, "kept");
+    bool sessionUp = false;
+    Data().Link().sessionOpen = [&] { return sessionUp; };
+    session.loginAnswers.push_back({false, "gave up", true});
+    auto login = Start(Data().DoLogin());
+    ASSERT_TRUE(StepUntil([&] { return session.loginRequests.size() == 1; }));
+    for (int i = 0; i < 60; ++i) {
+        engine::HttpClient::Instance().Poll(1);
+        driver.Step();
+    }
+    EXPECT_TRUE(login.IsRunning());
+    EXPECT_EQ(session.loginRequests.size(), 1u);
+    EXPECT_EQ(server.Stats().metricsRequests, 0);
+    EXPECT_EQ(Settings().GetString(GameData::AccessTokenKey), "kept");
+
+    sessionUp = true;
+    ASSERT_TRUE(StepUntil([&] { return !login.IsRunning(); }));
+    ASSERT_EQ(session.loginRequests.size(), 2u);
+    EXPECT_EQ(session.loginRequests[1].token, "kept");
+    EXPECT_TRUE(session.platformRequests.empty());
+    EXPECT_TRUE(Data().IsLoggedIn());
+}
+
+// An answer naming a player the server never sent leaves nothing to play with: a failed
+// login, logged with the address; the token stays and the login goes on.
+TEST_F(LoginTest, AnAnswerNamingAnUnknownPlayerIsAFailedLoginAndTheLoginGoesOn)
+{
+    Settings().SetString(GameData::AccessTokenKey, "kept");
+    session.loginAnswers.push_back({true, "GDPlayer#ghost@GameSpace#1"});
+    Data().Link().playerExists = [](const std::string& address) { return address != "GDPlayer#ghost@GameSpace#1"; };
+    engine::ScopedLogCapture log;
+    ASSERT_TRUE(RunTask(Data().DoLogin()));
+    EXPECT_TRUE(log.Contains("GDPlayer#ghost@GameSpace#1"));
+    ASSERT_EQ(session.loginRequests.size(), 2u);
+    EXPECT_EQ(session.loginRequests[1].token, "kept");
+    EXPECT_EQ(Data().PlayerAddress, "GDPlayer#p1@GameSpace#1");
+    EXPECT_EQ(server.Stats().metricsRequests, 1);  // retried like a refusal: 0.1 s and a new cookie
+}
+
 TEST_F(LoginTest, ASecondLoginWaitsForTheRunningOneInsteadOfStartingItsOwn)
 {
     session.loginAnswers.push_back({false, "busy"});

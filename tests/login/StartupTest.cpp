@@ -29,7 +29,15 @@ protected:
         game->traceReport = [this](const std::string& name, const GameApplication::TraceProperties&) {
             record.push_back("trace " + name);
         };
-        game->userPropertyReport = [this](const std::string& name, const std::string&) { record.push_back("user " + name); };
+        game->userPropertyReport = [this](const GameApplication::TraceProperties& properties) {
+            std::string names;
+            for (const auto& [name, value] : properties) {
+                names += " " + name;
+            }
+            record.push_back("user" + names);
+        };
+        game->sessionOpen = nullptr;  // the scripted session is always there
+        game->sessionSettled = nullptr;
         game->startSession = [this]() -> engine::Task {
             record.push_back("session");
             co_return;
@@ -60,7 +68,8 @@ TEST_F(StartupTest, RunsEveryStepInOrderAndStoresTheLocalSaveOnTheFirstStartOfAV
     EXPECT_EQ(loading.events, ends);
     EXPECT_TRUE(loadingScreen.AllLoaded());
     EXPECT_NE(game->staticConfig(), nullptr);
-    const std::vector<std::string> expected = {"trace GameLaunchBegin", "session",  "user device_model",   "user Channel",
+    // Three user-property reports, the first with both the model and the channel.
+    const std::vector<std::string> expected = {"trace GameLaunchBegin", "session",        "user Channel device_model",
                                                "user Version",          "user OperatingSystem", "trace GameLaunch"};
     EXPECT_EQ(record, expected);
     EXPECT_TRUE(game->gameData->IsLoggedIn());
@@ -145,9 +154,9 @@ TEST_F(StartupTest, DeviceReportNamesTheOperatingSystemFamily)
         facts.operatingSystem = c.description;
         engine::Application::SetDevice(facts);
         std::string os;
-        game->userPropertyReport = [&](const std::string& name, const std::string& value) {
-            if (name == "OperatingSystem") {
-                os = value;
+        game->userPropertyReport = [&](const GameApplication::TraceProperties& properties) {
+            if (auto it = properties.find("OperatingSystem"); it != properties.end()) {
+                os = std::any_cast<std::string>(it->second);
             }
         };
         game->ReportDeviceInfo();

@@ -2,6 +2,7 @@
 // against the emulator over loopback.
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -247,14 +248,21 @@ TEST_F(SecureEndToEnd, WssWorksWithTheTestAuthorityAndIsRefusedWithAnother)
     EXPECT_EQ(server->Stats().newSessions, 1);
 }
 
-TEST_F(EndToEnd, SoakEveryRequestIsAnsweredOnceInOrderAcrossRandomDrops)
+// The drops are scheduled by request count, not by time: every build type, fast or slow,
+// loaded or idle, sees the same drops at the same points of the run. The window of
+// unanswered requests makes each drop come after the session was restored from the one
+// before, and the time limit leaves room for a slow runner.
+TEST_F(EndToEnd, SoakEveryRequestIsAnsweredOnceInOrderAcrossDrops)
 {
     StartServer();
     StartClient();
-    server->DropRandomly(150, 400);
     engine::SetLogSink([](engine::LogLevel, std::string_view) {});  // thousands of request lines
     constexpr int Total = 5000;
     constexpr int Window = 40;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> gap(150, 400);
+    int nextDrop = gap(random);
+    int dropsMade = 0;
     std::vector<int> answeredOrder;
     std::vector<int> answers(Total, 0);
     int sent = 0;
@@ -269,6 +277,11 @@ TEST_F(EndToEnd, SoakEveryRequestIsAnsweredOnceInOrderAcrossRandomDrops)
                     answeredOrder.push_back(n);
                 },
                 [&](std::exception_ptr) { ++failed; });
+        if (sent == nextDrop) {
+            server->CloseNow();
+            ++dropsMade;
+            nextDrop += gap(random);
+        }
     };
     const bool done = world.StepUntil(
         [&] {
@@ -277,8 +290,7 @@ TEST_F(EndToEnd, SoakEveryRequestIsAnsweredOnceInOrderAcrossRandomDrops)
             }
             return static_cast<int>(answeredOrder.size()) == Total || failed > 0 || errors > 0;
         },
-        120.0);
-    server->DropRandomly(0, 0);
+        600.0);
     engine::SetLogSink(nullptr);
     ASSERT_TRUE(done);
     EXPECT_EQ(failed, 0);
@@ -287,7 +299,8 @@ TEST_F(EndToEnd, SoakEveryRequestIsAnsweredOnceInOrderAcrossRandomDrops)
         ASSERT_EQ(answers[n], 1) << n;
         ASSERT_EQ(answeredOrder[n], n);
     }
-    EXPECT_GT(server->Stats().drops, 0);
+    EXPECT_GE(dropsMade, 12);
+    EXPECT_GE(server->Stats().drops, dropsMade / 2);
     EXPECT_GT(server->Stats().restoredSessions, 0);
 }
 

@@ -183,6 +183,10 @@ TEST_F(NoticesTest, NetworkErrorTexts)
     gui->CommonNetworkErrorHandler(std::make_exception_ptr(std::runtime_error("boom")));
 #if __has_include("net/NetworkException.h")
     gui->CommonNetworkErrorHandler(std::make_exception_ptr(Orvan::NetworkException(3, "no money")));
+    // The transport gave up or there is none: the reconnect dialog speaks for that.
+    gui->CommonNetworkErrorHandler(std::make_exception_ptr(
+        Orvan::NetworkException(Orvan::NetworkException::NoTransportCode, "no transport")));
+    gui->CommonNetworkErrorHandler(std::make_exception_ptr(Orvan::NoTransportError()));
     EXPECT_EQ(tips->_TipStringList,
               (std::vector<std::string>{"Network Error", "Network Error", "Network Error: no money"}));
 #else

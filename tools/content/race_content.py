@@ -242,7 +242,8 @@ for row in config["Maps"]:
 catalog_path = os.path.join(ASSETS, "catalog.json")
 with open(catalog_path) as f:
     catalog = json.load(f)
-kept = [e for e in catalog["entries"] if not e["key"].startswith(OWNED_PREFIXES)]
+# The truck's entries belong to truck_content.py.
+kept = [e for e in catalog["entries"] if not e["key"].startswith(OWNED_PREFIXES) or "/Truck_" in e["key"]]
 seen = set()
 unique = []
 for e in entries:

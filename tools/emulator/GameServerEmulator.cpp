@@ -69,6 +69,8 @@ std::string CookieValue(std::string_view header)
 }  // namespace
 
 struct GameServerEmulator::Core {
+    std::function<std::optional<std::string>(const std::string& target)> httpGet;
+
     explicit Core(EmulatorOptions opts)
         : options(std::move(opts)),
           cookieRandom(options.seed ^ 0x9e3779b97f4a7c15ULL),
@@ -205,6 +207,18 @@ private:
                 ++core_.stats.metricsRequests;
             }
             return Reply(http::status::ok, "{}", core_.IssueCookie());
+        }
+        if (request_.method() == http::verb::get) {
+            std::optional<std::string> body;
+            {
+                std::lock_guard lock(core_.mu);
+                if (core_.httpGet) {
+                    body = core_.httpGet(std::string(request_.target()));
+                }
+            }
+            if (body) {
+                return Reply(http::status::ok, *body);
+            }
         }
         Reply(http::status::not_found, "no such path");
     }
@@ -449,6 +463,12 @@ void GameServerEmulator::AnswerRoute(const std::string& route, std::vector<uint8
     Routes([&](RouteTable& routes) {
         routes.SetRoute(route, [body = std::move(body)](RequestContext&) { return RouteReply::Ok(body); });
     });
+}
+
+void GameServerEmulator::ServeHttpGet(std::function<std::optional<std::string>(const std::string& target)> handler)
+{
+    std::lock_guard lock(core_->mu);
+    core_->httpGet = std::move(handler);
 }
 
 void GameServerEmulator::FailRoute(const std::string& route, int32_t code, const std::string& text)

@@ -57,6 +57,9 @@ public:
     void Routes(const std::function<void(RouteTable&)>& change);
     void AnswerRoute(const std::string& route, std::vector<uint8_t> body);
     void FailRoute(const std::string& route, int32_t code, const std::string& text);
+    // Plain GET paths beside "/server/metrics": the handler gets the request target (path
+    // and query) and answers a body, or nothing for "not found". Runs under the lock.
+    void ServeHttpGet(std::function<std::optional<std::string>(const std::string& target)> handler);
 
     // A notification to every session, now or (for a session without a connection) after its restore.
     void PushNotify(const std::string& route, std::span<const uint8_t> payload);

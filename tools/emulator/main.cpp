@@ -1,6 +1,8 @@
-// The game-server emulator as a program: serves the session protocol on a fixed
+// The game-server emulator as a program: serves the session protocol with the same game
+// logic as the emulator carspot embeds (accounts, logins, the version manifest), on a fixed
 // loopback port until interrupted.
-//   carspot-emulator [--port N] [--bind ADDRESS] [--cert CHAIN.pem --key KEY.pem]
+//   carspot-emulator [--port N] [--bind ADDRESS] [--config data.json] [--cert CHAIN.pem --key KEY.pem]
+// Then: carspot --server=ws://127.0.0.1:8480/ws
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "tools/emulator/GameServerEmulator.h"
+#include "tools/emulator/game/GameLogic.h"
 
 namespace {
 
@@ -37,6 +40,11 @@ int main(int argc, char** argv)
     options.port = 8480;
     std::string cert;
     std::string key;
+#ifdef CARSPOT_BUILT_CONTENT
+    std::string config = std::string(CARSPOT_BUILT_CONTENT) + "/Conf/data.json";
+#else
+    std::string config = "assets/Conf/data.json";
+#endif
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -44,12 +52,14 @@ int main(int argc, char** argv)
             options.port = static_cast<uint16_t>(std::atoi(argv[++i]));
         } else if (arg == "--bind" && hasValue) {
             options.bindAddress = argv[++i];
+        } else if (arg == "--config" && hasValue) {
+            config = argv[++i];
         } else if (arg == "--cert" && hasValue) {
             cert = argv[++i];
         } else if (arg == "--key" && hasValue) {
             key = argv[++i];
         } else {
-            std::cerr << "usage: carspot-emulator [--port N] [--bind ADDRESS] [--cert CHAIN.pem --key KEY.pem]\n";
+            std::cerr << "usage: carspot-emulator [--port N] [--bind ADDRESS] [--config data.json] [--cert CHAIN.pem --key KEY.pem]\n";
             return 2;
         }
     }
@@ -57,7 +67,10 @@ int main(int argc, char** argv)
         if (!cert.empty() || !key.empty()) {
             options.tls = emulator::TlsIdentity{ReadFile(cert), ReadFile(key)};
         }
+        emulator::GameLogicOptions logicOptions;
+        logicOptions.rules = emulator::GameRules::FromConfigFile(config);
         emulator::GameServerEmulator server(options);
+        emulator::GameLogic logic(server, logicOptions);
         server.Start();
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);
@@ -66,6 +79,7 @@ int main(int argc, char** argv)
         while (!stopRequested) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
+        // The server goes before the logic its handlers call.
         server.Stop();
     } catch (const std::exception& ex) {
         std::cerr << "carspot-emulator: " << ex.what() << "\n";

@@ -402,7 +402,12 @@ void GUIManager::CommonNetworkErrorHandler(std::exception_ptr ex)
             std::rethrow_exception(ex);
 #ifdef CARSPOT_HAS_NETWORK_EXCEPTION
         } catch (const Orvan::NetworkException& e) {
+            if (e.Code == Orvan::NetworkException::NoTransportCode) {
+                return;  // the transport gave up: the reconnect dialog speaks for it
+            }
             text = "Network Error: " + e.Message();
+        } catch (const Orvan::NoTransportError&) {
+            return;
 #endif
         } catch (...) {
         }

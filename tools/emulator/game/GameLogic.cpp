@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Application.h"
+#include "engine/platform/RegularFile.h"
 #include "net/OrvanDeltaWriter.h"
 #include "net/messages/ReqLogin.h"
 #include "net/messages/ReqPlatformLogin.h"
@@ -15,6 +17,7 @@
 #include "tools/emulator/game/AccountLogic.h"
 #include "tools/emulator/game/GmLogic.h"
 #include "tools/emulator/game/GuideLogic.h"
+#include "tools/emulator/game/VersionManifest.h"
 
 namespace emulator {
 
@@ -36,13 +39,12 @@ std::string Address(const std::string& type, const std::string& id) { return typ
 
 GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read the configuration " + file.string());
+    // Only a regular file is opened (a FIFO there would block), and only up to a cap.
+    const auto read = engine::RegularFile::Read(file, MaxConfigBytes);
+    if (read.status != engine::RegularFile::Status::Ok) {
+        throw std::runtime_error("cannot read the configuration " + file.string() + ": " + read.error);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    const auto json = nlohmann::json::parse(read.text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         throw std::runtime_error("the configuration " + file.string() + " is not a JSON object");
     }
@@ -59,16 +61,15 @@ GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
 
 GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : server_(server), options_(std::move(options))
 {
+    VersionManifest::Serve(server_, engine::Application::Version());
     race_ = std::make_unique<RaceLogic>(options_.rules.race, [this](const std::string& address, const auto& fn) {
-        std::lock_guard lock(mutex_);
-        for (auto& [id, p] : playersById_) {
-            if (p.address == address) {
-                RacePlayerState state{&p.gold, &p.maxCompletedMapId, &p.actionPoints};
-                fn(state);
-                return true;
-            }
+        auto lock = Lock();
+        Player* p = PlayerAtLocked(address);
+        if (p) {
+            RacePlayerState state{&p->gold, &p->maxCompletedMapId, &p->actionPoints};
+            fn(state);
         }
-        return false;
+        return p != nullptr;
     });
     server_.Routes([this](RouteTable& r) {
         race_->Install(r);
@@ -97,6 +98,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
 GameLogic::~GameLogic()
 {
     server_.Routes([](RouteTable& r) { r.Clear(); });
+    server_.ServeHttpGet(nullptr);
 }
 
 RouteReply GameLogic::PlatformLogin(RequestContext& c)

@@ -19,6 +19,7 @@ namespace emulator {
 struct GameRules {
     int32_t firstCarTemplateId = 1001;
     std::shared_ptr<const RaceRules> race;  // stage rewards and car power
+    static constexpr std::size_t MaxConfigBytes = 64u << 20;
 
     // Throws std::runtime_error naming the file when it cannot be read or has no car.
     static GameRules FromConfigFile(const std::filesystem::path& file);
@@ -66,7 +67,7 @@ public:
         int64_t gold = 0;
         int64_t diamond = 0;
         int32_t maxCompletedMapId = 0;
-        std::map<int32_t, int32_t> actionPoints;  // car template id -> power points
+        std::map<int32_t, int32_t> actionPoints;  // car template id -> power points (the race logic)
         std::map<int32_t, bool> guides;
         bool authorized = false;
         int32_t authorizedPlatform = 0;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/ChangeHub.h"
+#include "app/EventManager.h"
+#include "engine/Component.h"
+#include "engine/Task.h"
+
+class GameApplication;
+
+// Plays the part of a player where nobody else does, for a headless game run without an
+// input script: a reconnect dialog that opens is answered with its button after a short
+// real-time pause; an attempt that fails (the dialog hears New_ConnectFail) is answered
+// again after the same pause, so a lost server is reconnected once it is back.
+//
+// Until the game has its reconnect screen, this is also the dialog: it takes the root's
+// seams for opening "UIReconnect" and asking whether it is open.
+class HeadlessPlayer : public engine::Component {
+public:
+    // Real seconds between the dialog opening (or an attempt failing) and the press.
+    double answerDelaySeconds = 1.0;
+
+    void Attach(GameApplication& game);
+
+    bool DialogOpen() const { return open_; }
+    int Presses() const { return presses_; }
+    int Reconnects() const { return reconnects_; }
+
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Open();
+    engine::Task Press();
+
+    GameApplication* game_ = nullptr;
+    ChangeHub<IEventType>::Token failToken_{};
+    bool subscribed_ = false;
+    bool open_ = false;
+    bool armed_ = false;
+    double pressAt_ = 0.0;
+    int running_ = 0;
+    int presses_ = 0;
+    int reconnects_ = 0;
+};

@@ -10,6 +10,11 @@
 #include "race/CarspotController.h"
 #include "race/ChangeDiffTextureEx.h"
 #include "race/ETCTrigger.h"
+#include "race/JoystickScript.h"
+#include "race/UIStartMapScene.h"
+#include "race/fpsBody.h"
+#include "race/fpsCamera.h"
+#include "engine/physics/CharacterController.h"
 #include "race/LookAtCamera.h"
 #include "race/NoCanSave.h"
 #include "race/ObstacaleController.h"
@@ -107,4 +112,15 @@ void RegisterRaceScreenTypes()
     r.Register<RacePanelView>("RacePanelView");
     r.Register<RacePanelCtr>("RacePanelCtr");
     r.Register<AnimEvents>("AnimEvents").Field("script", &AnimEvents::script);
+    r.Register<UIStartMapScene>("UIStartMapScene")
+        .Field("parentTrans", &UIStartMapScene::parentTrans)
+        .Field("CamParent", &UIStartMapScene::CamParent)
+        .Field("Cam", &UIStartMapScene::Cam);
+    // The first-person test rig.
+    r.Register<JoystickScript>("JoystickScript");
+    r.Register<fpsBody>("fpsBody").Field("Speed", &fpsBody::Speed).Field("Joystick", &fpsBody::Joystick);
+    r.Register<fpsCamera>("fpsCamera")
+        .Field("mouseSensitivity", &fpsCamera::mouseSensitivity)
+        .Field("playerBody", &fpsCamera::playerBody)
+        .Field("joystick", &fpsCamera::joystick);
 }

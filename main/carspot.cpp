@@ -2,7 +2,8 @@
 // with the panel container, loading view), against the server emulator started in-process
 // on a loopback port, or against a given server.
 //
-//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] [--help]
+//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay]
+//             [--race=STAGE[,CAR]] [--help]
 //
 // --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws), which
 //             also answers the update check's manifest unless CARSPOT_CONTENT_ROOT is set;
@@ -15,6 +16,9 @@
 // --fps       frames per second (default 60)
 // --fast      frames as fast as possible instead of paced to real time
 // --stay      keep running after the login instead of ending there
+// --race      after the login, race that stage (with that car, else the selected one) as the
+//             stage selection starts it; the run ends once its result screen is open
+//             (default --seconds 120)
 // --help      this text
 //
 // Exit codes: 0 once logged in (or at the end of --seconds with --stay, logged in), 1 when
@@ -48,6 +52,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/RegularFile.h"
 #include "main/HeadlessPlayer.h"
+#include "main/HeadlessRace.h"
 #include "race/RegisterRaceTypes.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
@@ -66,7 +71,7 @@ constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
 
 constexpr const char* kUsage =
     "usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] "
-    "[--help]\n"
+    "[--race=STAGE[,CAR]] [--help]\n"
     "  --server=URL     game server (ws://host:port/ws or wss://host/ws); default: the embedded emulator\n"
     "  --data-dir=PATH  data folder with the stored settings (default: carspot-data beside the program)\n"
     "  --content=PATH   content pack (default: the one the program was built from)\n"
@@ -74,6 +79,7 @@ constexpr const char* kUsage =
     "  --fps=N          frames per second (default 60)\n"
     "  --fast           frames as fast as possible instead of paced\n"
     "  --stay           keep running after the login\n"
+    "  --race=STAGE[,CAR] race a stage after the login; ends when its result is open\n"
     "exit codes: 0 logged in, 1 time ran out, 2 bad argument, 3 start-up stopped\n";
 
 bool ParseNumber(std::string_view text, double& out)
@@ -99,6 +105,8 @@ struct Options {
     std::string server;
     std::string dataDir;
     std::string content;
+    std::string race;
+    bool secondsGiven = false;
     engine::RunnerOptions runner;
 };
 
@@ -171,6 +179,7 @@ int main(int argc, char** argv)
         }
         if (arg.rfind("--seconds=", 0) == 0 && ParseNumber(arg.substr(10), value)) {
             opt.seconds = value;
+            opt.secondsGiven = true;
         } else if (arg.rfind("--fps=", 0) == 0 && ParseNumber(arg.substr(6), value) && value >= 1 && value <= 1000) {
             opt.runner.framesPerSecond = static_cast<int>(value);
         } else if (arg == "--fast") {
@@ -178,11 +187,24 @@ int main(int argc, char** argv)
         } else if (arg == "--stay") {
             opt.stay = true;
         } else if (Take(arg, "--server=", opt.server) || Take(arg, "--data-dir=", opt.dataDir) ||
-                   Take(arg, "--content=", opt.content)) {
+                   Take(arg, "--content=", opt.content) || Take(arg, "--race=", opt.race)) {
         } else {
             engine::LogErrorF("unknown or malformed argument: {}", arg);
             std::cerr << kUsage;
             return kBadArgument;
+        }
+    }
+
+    int32_t raceStage = 0;
+    int32_t raceCar = 0;
+    if (!opt.race.empty()) {
+        std::string why;
+        if (!HeadlessRace::Parse(opt.race, raceStage, raceCar, why)) {
+            engine::LogErrorF("carspot: --race={}: {}", opt.race, why);
+            return kBadArgument;
+        }
+        if (!opt.secondsGiven) {
+            opt.seconds = 120.0;
         }
     }
 
@@ -274,6 +296,11 @@ int main(int argc, char** argv)
             // reconnect dialog by itself.
             auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
             player->Attach(*game);
+            HeadlessRace* race = nullptr;
+            if (raceStage > 0) {
+                race = engine::GameObject::Create("HeadlessRace")->AddComponent<HeadlessRace>();
+                race->Attach(*game, raceStage, raceCar);
+            }
 
             engine::HeadlessRunner runner(world, opt.runner);
             const auto wallStart = std::chrono::steady_clock::now();
@@ -294,6 +321,9 @@ int main(int argc, char** argv)
                     engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", game->gameData->PlayerAddress,
                                      UILoadingController::instance ? UILoadingController::instance->EndCount() : 0);
                 }
+                if (race) {
+                    return race->Failed() || race->Finished();
+                }
                 return !opt.stay;
             });
             const auto frames = runner.Run(opt.runner.paced ? opt.seconds : -1.0);
@@ -302,6 +332,10 @@ int main(int argc, char** argv)
                 exitCode = kStartupStopped;
             } else {
                 exitCode = game->Started() ? kLoggedIn : kTimeUp;
+                if (race && !race->Finished()) {
+                    engine::LogErrorF("carspot: the race {}", race->Failed() ? "could not start" : "did not end in time");
+                    exitCode = kTimeUp;
+                }
             }
             engine::LogInfoF("carspot: ran {} frames, {}", frames, game->Started() ? "logged in" : "not logged in");
         }

@@ -468,6 +468,7 @@ void RacePanelController::OnLever(float value)
         }
         raceCarModel->GearValue = v;
     }
+    engine::LogInfoF("race: gear {}", v >= 0 && v <= 3 ? "PRND"[v] : '?');
     EventManager::GetInstance().SendEvent(IEventType::Dang, v);
 }
 
@@ -534,6 +535,7 @@ void RacePanelController::OnCountdownEvent(const std::string& name)
         return;
     }
     const int32_t beat = index++;
+    engine::LogInfoF("race: beat {}", beat);
     const BaseConfig* c = Config();
     if (beat == 0 || beat == 2 || beat == 4) {
         PlaySound(c ? c->Sound_cd123 : std::string());

@@ -16,6 +16,7 @@
 #include "app/NativeUtilsSDK.h"
 #include "app/PlayerPrefsManager.h"
 #include "app/StringDefine.h"
+#include "app/TimerManager.h"
 #include "app/TraceManager.h"
 #include "app/UpdateManager.h"
 #include "data/config/StaticConfig.h"
@@ -153,6 +154,8 @@ GameApplication::GameApplication(engine::RectTransform* PanelContainer, ServerHo
     };
     reconnectSession = [this] { return orvanManager->Reconnect(); };
     subscribeConnectError = [this](std::function<void()> handler) { orvanManager->OnError.Add(std::move(handler)); };
+    // The countdowns of the screens run on the server's clock.
+    TimerManager::ServerTimeSource = [this] { return orvanManager ? orvanManager->ServerTimeMS() : int64_t{0}; };
     // 4. The session data.
     gameData = std::make_unique<GameData>(this, SessionOf(*orvanManager));
     playerSource = [this]() -> std::shared_ptr<GDPlayer> {
@@ -178,6 +181,7 @@ GameApplication::~GameApplication()
 {
     if (instance_ == this) {
         instance_ = nullptr;
+        TimerManager::ServerTimeSource = nullptr;
     }
 }
 

@@ -41,6 +41,7 @@
 #include "app/GameLauncher.h"
 #include "app/LoadingManager.h"
 #include "app/UpdateManager.h"
+#include "cars/CarsOpeners.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
@@ -278,6 +279,13 @@ int main(int argc, char** argv)
         world.MakeCurrent();
         engine::AssetSystem::Instance().SetContentRoot(content);
         GameUiLayer::Install();
+        // The screens of the later folders fill in the panel manager's openers.
+        GameLauncher::SetUiFactory(
+            [](GameApplication& game, GameLauncher& launcher) -> std::unique_ptr<GameLauncher::UiLayer> {
+                auto layer = std::make_unique<GameUiLayer>(game, launcher);
+                InstallCarsOpeners(*layer->Gui());
+                return layer;
+            });
         RegisterRaceTypes();
         GameLauncher::SetServerHosts(hosts);
         const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {

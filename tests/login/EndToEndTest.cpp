@@ -326,13 +326,16 @@ TEST_F(EndToEndTest, TheTutorialSaveComesBackThroughTheServersEchoAndGmRoutesAre
     EXPECT_EQ(data.GetCarByIndex(1), nullptr);
     EXPECT_EQ(data.GetIndexByCarId("no such car"), 0);
 
-    // A new player has no rankings, custom stages, tasks or achievements mirrored yet.
+    // A new player has no rankings or custom stages mirrored yet, and its tasks and
+    // achievements are all at progress 0.
     EXPECT_FALSE(data.GetMapRank(1).has_value());
     EXPECT_TRUE(data.GetAllPlayerRank().empty());
     EXPECT_TRUE(data.GetCustorMapList().empty());
-    EXPECT_TRUE(data.GetTasksByType(1).empty());
+    EXPECT_FALSE(data.GetTasksByType(1).empty());
+    EXPECT_FALSE(data.ShowTaskRedByType(1));
     EXPECT_FALSE(data.ShowAchievementRed());
-    EXPECT_EQ(data.GetAchievementById(1), nullptr);
+    ASSERT_NE(data.GetAchievementById(1), nullptr);
+    EXPECT_EQ(data.GetAchievementById(1)->Progress, 0);
 }
 
 TEST(GuideSaveText, ListsTheFinishedFunctionsWithTheFirstInFront)

@@ -56,6 +56,7 @@ GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
     GameRules rules;
     rules.firstCarTemplateId = (*cars)[0]["Id"].get<int32_t>();
     rules.race = std::make_shared<const RaceRules>(RaceRules::FromConfig(json));
+    rules.progress = ProgressRules::FromConfig(json);
     return rules;
 }
 
@@ -71,6 +72,20 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         }
         return p != nullptr;
     });
+    progress_ = std::make_unique<ProgressStore>(
+        options_.rules.progress, options_.clock,
+        [this](const std::string& address, const std::function<void(SharedFields&)>& f) {
+            auto lock = Lock();
+            Player* player = PlayerAtLocked(address);
+            if (!player) {
+                return false;
+            }
+            SharedFields fields{player->gold, player->diamond, player->maxCompletedMapId};
+            f(fields);
+            return true;
+        });
+    tasks_ = std::make_unique<TaskLogic>(server_, *progress_);
+    shop_ = std::make_unique<ShopLogic>(server_, *progress_);
     server_.Routes([this](RouteTable& r) {
         race_->Install(r);
         r.SetDefault([this](RequestContext& c) {
@@ -86,6 +101,8 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         GuideLogic::Install(r, *this);
         AccountLogic::Install(r, *this);
         GmLogic::Install(r, *this);
+        tasks_->Install(r);
+        shop_->Install(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
                 std::lock_guard lock(mutex_);
@@ -167,6 +184,7 @@ void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
                                                .String(24, Address("GDEditorMapList", player.id))
                                                .String(25, Address("GDAdControl", player.id))
                                                .Bytes());
+    c.Notify(player.address + ".$update$", progress_->LoginDelta(player.address));
     c.Notify(player.userInfoAddress + ".$update$",
              Orvan::DeltaWriter().String(0, player.id).String(1, "Player " + player.id).Bytes());
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,9 @@
 
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/RaceLogic.h"
+#include "tools/emulator/game/ProgressRules.h"
+#include "tools/emulator/game/ShopLogic.h"
+#include "tools/emulator/game/TaskLogic.h"
 
 namespace emulator {
 
@@ -20,6 +24,7 @@ struct GameRules {
     int32_t firstCarTemplateId = 1001;
     std::shared_ptr<const RaceRules> race;  // stage rewards and car power
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
+    ProgressRules progress;
 
     // Throws std::runtime_error naming the file when it cannot be read or has no car.
     static GameRules FromConfigFile(const std::filesystem::path& file);
@@ -28,6 +33,7 @@ struct GameRules {
 struct GameLogicOptions {
     bool testMode = false;  // GM routes answer only in test mode
     GameRules rules;
+    std::function<uint64_t()> clock;  // server milliseconds; the system clock when unset
 };
 
 // One recorded trace report.
@@ -95,6 +101,9 @@ public:
     // The race requests in the order they came.
     std::vector<RaceRequestRecord> RaceRequests() const { return race_->Requests(); }
     RaceLogic& Race() { return *race_; }
+    // Tasks, achievements and the shop, with their hooks for tests and tools.
+    TaskLogic& Tasks() { return *tasks_; }
+    ShopLogic& Shop() { return *shop_; }
 
 private:
     RouteReply PlatformLogin(RequestContext& c);
@@ -112,6 +121,9 @@ private:
     std::vector<TraceRecord> traces_;
     uint64_t nextId_ = 1;
     std::unique_ptr<RaceLogic> race_;
+    std::unique_ptr<ProgressStore> progress_;
+    std::unique_ptr<TaskLogic> tasks_;
+    std::unique_ptr<ShopLogic> shop_;
 };
 
 }  // namespace emulator

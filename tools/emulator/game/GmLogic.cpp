@@ -97,6 +97,7 @@ RouteReply GmLogic::SetMaxCompletedMap(RequestContext& c, GameLogic& logic)
         player->maxCompletedMapId = request.MapId;
     }
     c.Notify(c.Address() + ".$update$", Orvan::DeltaWriter().Int32(6, request.MapId).Bytes());
+    logic.Tasks().FollowMaxCompletedMapId(c, request.MapId);
     return RouteReply::Ok(RespGMSetMaxCompletedMap().Marshal());
 }
 

@@ -3,7 +3,7 @@
 // on a loopback port, or against a given server.
 //
 //     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay]
-//             [--race=STAGE[,CAR]] [--help]
+//             [--race=STAGE[,CAR]] [--input=PATH] [--help]
 //
 // --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws), which
 //             also answers the update check's manifest unless CARSPOT_CONTENT_ROOT is set;
@@ -19,6 +19,8 @@
 // --race      after the login, race that stage (with that car, else the selected one) as the
 //             stage selection starts it; the run ends once its result screen is open
 //             (default --seconds 120)
+// --input     play an input script (tools/scenario/, the README's "Race input commands");
+//             the run ends when it is done or a wait of it is not met (default --seconds 120)
 // --help      this text
 //
 // Exit codes: 0 once logged in (or at the end of --seconds with --stay, logged in), 1 when
@@ -54,6 +56,10 @@
 #include "engine/platform/RegularFile.h"
 #include "main/HeadlessPlayer.h"
 #include "main/HeadlessRace.h"
+#include "ui/framework/GUIManager.h"
+#include "tools/scenario/ScenarioError.h"
+#include "tools/scenario/ScenarioPlayer.h"
+#include "tools/scenario/ScenarioScript.h"
 #include "race/RegisterRaceTypes.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
@@ -72,7 +78,7 @@ constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
 
 constexpr const char* kUsage =
     "usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] "
-    "[--race=STAGE[,CAR]] [--help]\n"
+    "[--race=STAGE[,CAR]] [--input=PATH] [--help]\n"
     "  --server=URL     game server (ws://host:port/ws or wss://host/ws); default: the embedded emulator\n"
     "  --data-dir=PATH  data folder with the stored settings (default: carspot-data beside the program)\n"
     "  --content=PATH   content pack (default: the one the program was built from)\n"
@@ -81,6 +87,7 @@ constexpr const char* kUsage =
     "  --fast           frames as fast as possible instead of paced\n"
     "  --stay           keep running after the login\n"
     "  --race=STAGE[,CAR] race a stage after the login; ends when its result is open\n"
+    "  --input=PATH     play an input script; ends when it is done or a wait is not met\n"
     "exit codes: 0 logged in, 1 time ran out, 2 bad argument, 3 start-up stopped\n";
 
 bool ParseNumber(std::string_view text, double& out)
@@ -107,6 +114,7 @@ struct Options {
     std::string dataDir;
     std::string content;
     std::string race;
+    std::string input;
     bool secondsGiven = false;
     engine::RunnerOptions runner;
 };
@@ -188,7 +196,8 @@ int main(int argc, char** argv)
         } else if (arg == "--stay") {
             opt.stay = true;
         } else if (Take(arg, "--server=", opt.server) || Take(arg, "--data-dir=", opt.dataDir) ||
-                   Take(arg, "--content=", opt.content) || Take(arg, "--race=", opt.race)) {
+                   Take(arg, "--content=", opt.content) || Take(arg, "--race=", opt.race) ||
+                   Take(arg, "--input=", opt.input)) {
         } else {
             engine::LogErrorF("unknown or malformed argument: {}", arg);
             std::cerr << kUsage;
@@ -202,6 +211,19 @@ int main(int argc, char** argv)
         std::string why;
         if (!HeadlessRace::Parse(opt.race, raceStage, raceCar, why)) {
             engine::LogErrorF("carspot: --race={}: {}", opt.race, why);
+            return kBadArgument;
+        }
+        if (!opt.secondsGiven) {
+            opt.seconds = 120.0;
+        }
+    }
+
+    std::optional<scenario::ScenarioScript> script;
+    if (!opt.input.empty()) {
+        try {
+            script = scenario::ScenarioScript::ReadFile(opt.input);
+        } catch (const scenario::ScenarioError& e) {
+            engine::LogErrorF("carspot: {}: {}", opt.input, e.what());
             return kBadArgument;
         }
         if (!opt.secondsGiven) {
@@ -304,6 +326,13 @@ int main(int argc, char** argv)
             // reconnect dialog by itself.
             auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
             player->Attach(*game);
+            std::unique_ptr<scenario::ScenarioPlayer> input;
+            if (script) {
+                input = std::make_unique<scenario::ScenarioPlayer>(std::move(*script), [game](const std::string& name) {
+                    IPanel* p = game->guiManager ? game->guiManager->GetPanel(name) : nullptr;
+                    return p && p->gameObject()->ActiveInHierarchy();
+                });
+            }
             HeadlessRace* race = nullptr;
             if (raceStage > 0) {
                 race = engine::GameObject::Create("HeadlessRace")->AddComponent<HeadlessRace>();
@@ -329,6 +358,13 @@ int main(int argc, char** argv)
                     engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", game->gameData->PlayerAddress,
                                      UILoadingController::instance ? UILoadingController::instance->EndCount() : 0);
                 }
+                if (input) {
+                    input->Tick();
+                    if (input->Ended() || (race && race->Failed())) {
+                        return true;
+                    }
+                    return input->GetState() == scenario::ScenarioPlayer::State::Finished;
+                }
                 if (race) {
                     return race->Failed() || race->Finished();
                 }
@@ -340,7 +376,13 @@ int main(int argc, char** argv)
                 exitCode = kStartupStopped;
             } else {
                 exitCode = game->Started() ? kLoggedIn : kTimeUp;
-                if (race && !race->Finished()) {
+                if (input && input->GetState() != scenario::ScenarioPlayer::State::Finished &&
+                    input->GetState() != scenario::ScenarioPlayer::State::Stopped) {
+                    engine::LogErrorF("carspot: the input script {}", input->GetState() == scenario::ScenarioPlayer::State::Failed
+                                                                        ? "failed: " + input->Failure()
+                                                                        : std::string("did not end in time"));
+                    exitCode = kTimeUp;
+                } else if (!input && race && !race->Finished()) {
                     engine::LogErrorF("carspot: the race {}", race->Failed() ? "could not start" : "did not end in time");
                     exitCode = kTimeUp;
                 }

@@ -468,7 +468,12 @@ void RacePanelController::OnLever(float value)
         }
         raceCarModel->GearValue = v;
     }
-    engine::LogInfoF("race: gear {}", v >= 0 && v <= 3 ? "PRND"[v] : '?');
+    if (const CarController* car = carScript.Get()) {
+        const engine::Vector3 at = car->GetTransform()->LocalPosition();
+        engine::LogInfoF("race: gear {} at ({:.2f}, {:.2f})", v >= 0 && v <= 3 ? "PRND"[v] : '?', at.x, at.z);
+    } else {
+        engine::LogInfoF("race: gear {}", v >= 0 && v <= 3 ? "PRND"[v] : '?');
+    }
     EventManager::GetInstance().SendEvent(IEventType::Dang, v);
 }
 

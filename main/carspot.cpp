@@ -2,8 +2,7 @@
 // with the panel container, loading view), against the server emulator started in-process
 // on a loopback port, or against a given server.
 //
-//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay]
-//             [--race=STAGE[,CAR]] [--input=PATH] [--help]
+//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] [--help]
 //
 // --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws), which
 //             also answers the update check's manifest unless CARSPOT_CONTENT_ROOT is set;
@@ -16,16 +15,21 @@
 // --fps       frames per second (default 60)
 // --fast      frames as fast as possible instead of paced to real time
 // --stay      keep running after the login instead of ending there
-// --race      after the login, race that stage (with that car, else the selected one) as the
-//             stage selection starts it; the run ends once its result screen is open
+// --script    play an input script (the format is in tools/scenario/ScenarioScript.h and the
+//             README) instead of the headless player; the run goes on after the login
 //             (default --seconds 120)
-// --input     play an input script (tools/scenario/, the README's "Race input commands");
-//             the run ends when it is done or a wait of it is not met (default --seconds 120)
+// --stop-on   end the run as soon as this panel is open (as the script command stop-on)
+// --input     the same as --script
+// --race      after the login, race that stage (with that car, else the selected one) as the
+//             stage selection starts it; the run ends once its result screen is open or, with
+//             a script, once the script is done (default --seconds 120)
 // --help      this text
 //
 // Exit codes: 0 once logged in (or at the end of --seconds with --stay, logged in), 1 when
 // the time ran out before the login, 2 on a bad argument, 3 when start-up stopped (no
 // content, a data folder that cannot be made, a broken configuration); the reason is logged.
+// With a script: 0 when its stop panel opened (or, without one, when it ended logged in), 1 when
+// it failed or the time ran out, 2 when it cannot be read.
 
 #include <unistd.h>
 
@@ -56,14 +60,16 @@
 #include "engine/platform/RegularFile.h"
 #include "main/HeadlessPlayer.h"
 #include "main/HeadlessRace.h"
-#include "ui/framework/GUIManager.h"
-#include "tools/scenario/ScenarioError.h"
-#include "tools/scenario/ScenarioPlayer.h"
-#include "tools/scenario/ScenarioScript.h"
 #include "race/RegisterRaceTypes.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
+#include "tools/emulator/game/VerificationService.h"
 #include "tools/emulator/game/VersionManifest.h"
+#include "tools/scenario/ScenarioError.h"
+#include "tools/scenario/ScenarioPlayer.h"
+#include "engine/http/HttpClient.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/screens/UIRealNameController.h"
 #include "ui/framework/GameUiLayer.h"
 #include "ui/screens/UILoadingController.h"
 
@@ -78,7 +84,7 @@ constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
 
 constexpr const char* kUsage =
     "usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] "
-    "[--race=STAGE[,CAR]] [--input=PATH] [--help]\n"
+    "[--script=PATH] [--stop-on=PANEL] [--race=STAGE[,CAR]] [--help]\n"
     "  --server=URL     game server (ws://host:port/ws or wss://host/ws); default: the embedded emulator\n"
     "  --data-dir=PATH  data folder with the stored settings (default: carspot-data beside the program)\n"
     "  --content=PATH   content pack (default: the one the program was built from)\n"
@@ -86,8 +92,10 @@ constexpr const char* kUsage =
     "  --fps=N          frames per second (default 60)\n"
     "  --fast           frames as fast as possible instead of paced\n"
     "  --stay           keep running after the login\n"
-    "  --race=STAGE[,CAR] race a stage after the login; ends when its result is open\n"
-    "  --input=PATH     play an input script; ends when it is done or a wait is not met\n"
+    "  --script=PATH    play an input script (see the README); default --seconds 120\n"
+    "  --stop-on=PANEL  end the run once this panel is open\n"
+    "  --input=PATH     the same as --script\n"
+    "  --race=STAGE[,CAR] race a stage after the login; ends when its result is open (or the script is done)\n"
     "exit codes: 0 logged in, 1 time ran out, 2 bad argument, 3 start-up stopped\n";
 
 bool ParseNumber(std::string_view text, double& out)
@@ -113,8 +121,9 @@ struct Options {
     std::string server;
     std::string dataDir;
     std::string content;
+    std::string script;
+    std::string stopOn;
     std::string race;
-    std::string input;
     bool secondsGiven = false;
     engine::RunnerOptions runner;
 };
@@ -196,12 +205,26 @@ int main(int argc, char** argv)
         } else if (arg == "--stay") {
             opt.stay = true;
         } else if (Take(arg, "--server=", opt.server) || Take(arg, "--data-dir=", opt.dataDir) ||
-                   Take(arg, "--content=", opt.content) || Take(arg, "--race=", opt.race) ||
-                   Take(arg, "--input=", opt.input)) {
+                   Take(arg, "--content=", opt.content) || Take(arg, "--script=", opt.script) ||
+                   Take(arg, "--input=", opt.script) || Take(arg, "--stop-on=", opt.stopOn) ||
+                   Take(arg, "--race=", opt.race)) {
         } else {
             engine::LogErrorF("unknown or malformed argument: {}", arg);
             std::cerr << kUsage;
             return kBadArgument;
+        }
+    }
+
+    std::optional<scenario::ScenarioScript> script;
+    if (!opt.script.empty()) {
+        try {
+            script = scenario::ScenarioScript::ReadFile(opt.script);
+        } catch (const scenario::ScenarioError& e) {
+            engine::LogErrorF("carspot: {}", e.what());
+            return kBadArgument;
+        }
+        if (!opt.secondsGiven) {
+            opt.seconds = 120.0;
         }
     }
 
@@ -211,19 +234,6 @@ int main(int argc, char** argv)
         std::string why;
         if (!HeadlessRace::Parse(opt.race, raceStage, raceCar, why)) {
             engine::LogErrorF("carspot: --race={}: {}", opt.race, why);
-            return kBadArgument;
-        }
-        if (!opt.secondsGiven) {
-            opt.seconds = 120.0;
-        }
-    }
-
-    std::optional<scenario::ScenarioScript> script;
-    if (!opt.input.empty()) {
-        try {
-            script = scenario::ScenarioScript::ReadFile(opt.input);
-        } catch (const scenario::ScenarioError& e) {
-            engine::LogErrorF("carspot: {}: {}", opt.input, e.what());
             return kBadArgument;
         }
         if (!opt.secondsGiven) {
@@ -256,6 +266,7 @@ int main(int argc, char** argv)
     GameApplication::ServerHosts hosts;
     std::unique_ptr<emulator::GameServerEmulator> embedded;
     std::unique_ptr<emulator::GameLogic> logic;
+    std::unique_ptr<emulator::VerificationService> verification;
     if (opt.server.empty()) {
         emulator::GameLogicOptions logicOptions;
         try {
@@ -267,6 +278,12 @@ int main(int argc, char** argv)
         embedded = std::make_unique<emulator::GameServerEmulator>();
         logic = std::make_unique<emulator::GameLogic>(*embedded, logicOptions);
         embedded->Start();
+        // The real-name check asks the embedded verification service, whose authority
+        // was made for this run; the game trusts only it.
+        verification = std::make_unique<emulator::VerificationService>();
+        verification->Start();
+        UIRealNameController::VerificationUrl() = verification->BaseUrl();
+        engine::HttpClient::Instance().SetCaFile(verification->CaFile());
         // The embedded server speaks plain WebSocket on loopback and answers the update
         // check's manifest too, so no run contacts a host that is not there.
         hosts.fixedHost = "127.0.0.1:" + std::to_string(embedded->Port());
@@ -324,15 +341,22 @@ int main(int argc, char** argv)
             GameApplication* game = launcher->game;
             // Without an input script nobody else plays: the headless player answers the
             // reconnect dialog by itself.
-            auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
-            player->Attach(*game);
-            std::unique_ptr<scenario::ScenarioPlayer> input;
-            if (script) {
-                input = std::make_unique<scenario::ScenarioPlayer>(std::move(*script), [game](const std::string& name) {
-                    IPanel* p = game->guiManager ? game->guiManager->GetPanel(name) : nullptr;
-                    return p && p->gameObject()->ActiveInHierarchy();
-                });
+            std::unique_ptr<scenario::ScenarioPlayer> scripted;
+            if (script || !opt.stopOn.empty()) {
+                scripted = std::make_unique<scenario::ScenarioPlayer>(
+                    script ? std::move(*script) : scenario::ScenarioScript{}, [game](const std::string& name) {
+                        IPanel* p = game->guiManager ? game->guiManager->GetPanel(name) : nullptr;
+                        return p && p->gameObject()->ActiveInHierarchy();
+                    });
+                if (!opt.stopOn.empty()) {
+                    scripted->StopOnPanel(opt.stopOn);
+                }
             }
+            if (!script) {
+                auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
+                player->Attach(*game);
+            }
+
             HeadlessRace* race = nullptr;
             if (raceStage > 0) {
                 race = engine::GameObject::Create("HeadlessRace")->AddComponent<HeadlessRace>();
@@ -346,6 +370,16 @@ int main(int argc, char** argv)
                 if (!game->StartupFailure().empty()) {
                     return true;
                 }
+                if (scripted) {
+                    scripted->Tick();
+                    if (scripted->Ended()) {
+                        return true;
+                    }
+                    // A race's script ends the run when it is done: every wait was met.
+                    if (race && scripted->GetState() == scenario::ScenarioPlayer::State::Finished) {
+                        return true;
+                    }
+                }
                 if (!opt.runner.paced && opt.seconds >= 0 &&
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() >= opt.seconds) {
                     return true;
@@ -358,17 +392,15 @@ int main(int argc, char** argv)
                     engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", game->gameData->PlayerAddress,
                                      UILoadingController::instance ? UILoadingController::instance->EndCount() : 0);
                 }
-                if (input) {
-                    input->Tick();
-                    if (input->Ended() || (race && race->Failed())) {
+                if (race) {
+                    if (race->Failed()) {
                         return true;
                     }
-                    return input->GetState() == scenario::ScenarioPlayer::State::Finished;
+                    if (!scripted) {
+                        return race->Finished();
+                    }
                 }
-                if (race) {
-                    return race->Failed() || race->Finished();
-                }
-                return !opt.stay;
+                return !opt.stay && !scripted;
             });
             const auto frames = runner.Run(opt.runner.paced ? opt.seconds : -1.0);
             if (!game->StartupFailure().empty()) {
@@ -376,18 +408,25 @@ int main(int argc, char** argv)
                 exitCode = kStartupStopped;
             } else {
                 exitCode = game->Started() ? kLoggedIn : kTimeUp;
-                if (input && input->GetState() != scenario::ScenarioPlayer::State::Finished &&
-                    input->GetState() != scenario::ScenarioPlayer::State::Stopped) {
-                    engine::LogErrorF("carspot: the input script {}", input->GetState() == scenario::ScenarioPlayer::State::Failed
-                                                                        ? "failed: " + input->Failure()
-                                                                        : std::string("did not end in time"));
+            }
+            engine::LogInfoF("carspot: ran {} frames, {}", frames, game->Started() ? "logged in" : "not logged in");
+            if (race && exitCode == kLoggedIn && (race->Failed() || (!scripted && !race->Finished()))) {
+                engine::LogErrorF("carspot: the race {}", race->Failed() ? "could not start" : "did not end in time");
+                exitCode = kTimeUp;
+            }
+            if (scripted && exitCode == kLoggedIn) {
+                using State = scenario::ScenarioPlayer::State;
+                const State state = scripted->GetState();
+                if (state == State::Failed) {
+                    engine::LogErrorF("carspot: the script failed: {}", scripted->Failure());
                     exitCode = kTimeUp;
-                } else if (!input && race && !race->Finished()) {
-                    engine::LogErrorF("carspot: the race {}", race->Failed() ? "could not start" : "did not end in time");
+                } else if (state == State::Stopped) {
+                    engine::LogInfoF("carspot: stopped on {}", scripted->StoppedOn());
+                } else if (!opt.stopOn.empty() || state == State::Running) {
+                    engine::LogError("carspot: the time ran out before the script ended");
                     exitCode = kTimeUp;
                 }
             }
-            engine::LogInfoF("carspot: ran {} frames, {}", frames, game->Started() ? "logged in" : "not logged in");
         }
         LoadingManager::GetInstance().RemoveChangeFunc(loadingToken);
     }
@@ -395,6 +434,9 @@ int main(int argc, char** argv)
     // The game is gone; the server goes before the logic its handlers call.
     if (embedded) {
         embedded->Stop();
+    }
+    if (verification) {
+        verification->Stop();
     }
     return exitCode;
 }

@@ -186,6 +186,7 @@ std::vector<ScenarioCommands::Command> MakeTable()
 
 const std::vector<ScenarioCommands::Command>& ScenarioCommands::All()
 {
+    // The race screens' input commands (InputCommands.cpp) are rows of the same table.
     static const std::vector<Command> table = [] {
         auto rows = MakeTable();
         for (auto& row : InputCommands()) {

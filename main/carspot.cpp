@@ -2,7 +2,8 @@
 // with the panel container, loading view), against the server emulator started in-process
 // on a loopback port, or against a given server.
 //
-//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] [--park] [--help]
+//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay]
+//             [--script=PATH] [--stop-on=PANEL] [--race=STAGE[,CAR]] [--park] [--help]
 //
 // --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws), which
 //             also answers the update check's manifest unless CARSPOT_CONTENT_ROOT is set;
@@ -20,6 +21,10 @@
 //             (default --seconds 120)
 // --stop-on   end the run as soon as this panel is open (as the script command stop-on)
 // --park      open the park hub once logged in (through GameApplication::showUIMain)
+// --input     the same as --script
+// --race      after the login, race that stage (with that car, else the selected one) as the
+//             stage selection starts it; the run ends once its result screen is open or, with
+//             a script, once the script is done (default --seconds 120)
 // --help      this text
 //
 // Exit codes: 0 once logged in (or at the end of --seconds with --stay, logged in), 1 when
@@ -60,6 +65,7 @@
 #include "park/MeParkingMapScene.h"
 #include "park/RegisterParkTypes.h"
 #include "park/UIMapEditScene.h"
+#include "main/HeadlessRace.h"
 #include "race/RegisterRaceTypes.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
@@ -84,7 +90,7 @@ constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
 
 constexpr const char* kUsage =
     "usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] "
-    "[--script=PATH] [--stop-on=PANEL] [--park] [--help]\n"
+    "[--script=PATH] [--stop-on=PANEL] [--race=STAGE[,CAR]] [--park] [--help]\n"
     "  --server=URL     game server (ws://host:port/ws or wss://host/ws); default: the embedded emulator\n"
     "  --data-dir=PATH  data folder with the stored settings (default: carspot-data beside the program)\n"
     "  --content=PATH   content pack (default: the one the program was built from)\n"
@@ -95,6 +101,8 @@ constexpr const char* kUsage =
     "  --script=PATH    play an input script (see the README); default --seconds 120\n"
     "  --stop-on=PANEL  end the run once this panel is open\n"
     "  --park           open the park hub once logged in\n"
+    "  --input=PATH     the same as --script\n"
+    "  --race=STAGE[,CAR] race a stage after the login; ends when its result is open (or the script is done)\n"
     "exit codes: 0 logged in, 1 time ran out, 2 bad argument, 3 start-up stopped\n";
 
 bool ParseNumber(std::string_view text, double& out)
@@ -123,6 +131,7 @@ struct Options {
     std::string content;
     std::string script;
     std::string stopOn;
+    std::string race;
     bool secondsGiven = false;
     engine::RunnerOptions runner;
 };
@@ -207,7 +216,8 @@ int main(int argc, char** argv)
             opt.park = true;
         } else if (Take(arg, "--server=", opt.server) || Take(arg, "--data-dir=", opt.dataDir) ||
                    Take(arg, "--content=", opt.content) || Take(arg, "--script=", opt.script) ||
-                   Take(arg, "--stop-on=", opt.stopOn)) {
+                   Take(arg, "--input=", opt.script) || Take(arg, "--stop-on=", opt.stopOn) ||
+                   Take(arg, "--race=", opt.race)) {
         } else {
             engine::LogErrorF("unknown or malformed argument: {}", arg);
             std::cerr << kUsage;
@@ -221,6 +231,19 @@ int main(int argc, char** argv)
             script = scenario::ScenarioScript::ReadFile(opt.script);
         } catch (const scenario::ScenarioError& e) {
             engine::LogErrorF("carspot: {}", e.what());
+            return kBadArgument;
+        }
+        if (!opt.secondsGiven) {
+            opt.seconds = 120.0;
+        }
+    }
+
+    int32_t raceStage = 0;
+    int32_t raceCar = 0;
+    if (!opt.race.empty()) {
+        std::string why;
+        if (!HeadlessRace::Parse(opt.race, raceStage, raceCar, why)) {
+            engine::LogErrorF("carspot: --race={}: {}", opt.race, why);
             return kBadArgument;
         }
         if (!opt.secondsGiven) {
@@ -346,6 +369,12 @@ int main(int argc, char** argv)
             }
             InstallParkHub(*game);
 
+            HeadlessRace* race = nullptr;
+            if (raceStage > 0) {
+                race = engine::GameObject::Create("HeadlessRace")->AddComponent<HeadlessRace>();
+                race->Attach(*game, raceStage, raceCar);
+            }
+
             engine::HeadlessRunner runner(world, opt.runner);
             const auto wallStart = std::chrono::steady_clock::now();
             bool announced = false;
@@ -356,6 +385,10 @@ int main(int argc, char** argv)
                 if (scripted) {
                     scripted->Tick();
                     if (scripted->Ended()) {
+                        return true;
+                    }
+                    // A race's script ends the run when it is done: every wait was met.
+                    if (race && scripted->GetState() == scenario::ScenarioPlayer::State::Finished) {
                         return true;
                     }
                 }
@@ -378,6 +411,14 @@ int main(int argc, char** argv)
                                          view ? view->carGuidObjs.size() : 0);
                     }
                 }
+                if (race) {
+                    if (race->Failed()) {
+                        return true;
+                    }
+                    if (!scripted) {
+                        return race->Finished();
+                    }
+                }
                 return !opt.stay && !scripted;
             });
             const auto frames = runner.Run(opt.runner.paced ? opt.seconds : -1.0);
@@ -388,6 +429,10 @@ int main(int argc, char** argv)
                 exitCode = game->Started() ? kLoggedIn : kTimeUp;
             }
             engine::LogInfoF("carspot: ran {} frames, {}", frames, game->Started() ? "logged in" : "not logged in");
+            if (race && exitCode == kLoggedIn && (race->Failed() || (!scripted && !race->Finished()))) {
+                engine::LogErrorF("carspot: the race {}", race->Failed() ? "could not start" : "did not end in time");
+                exitCode = kTimeUp;
+            }
             if (scripted && exitCode == kLoggedIn) {
                 using State = scenario::ScenarioPlayer::State;
                 const State state = scripted->GetState();

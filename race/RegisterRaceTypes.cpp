@@ -2,19 +2,38 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
+#include "race/AnimEvents.h"
 #include "race/AreaDetectionController.h"
+#include "race/CameraTouchController.h"
 #include "race/CarController.h"
 #include "race/CarMaterials.h"
 #include "race/CarspotController.h"
 #include "race/ChangeDiffTextureEx.h"
 #include "race/ETCTrigger.h"
+#include "race/JoystickScript.h"
+#include "race/UIStartMapScene.h"
+#include "race/fpsBody.h"
+#include "race/fpsCamera.h"
+#include "engine/physics/CharacterController.h"
 #include "race/LookAtCamera.h"
 #include "race/NoCanSave.h"
 #include "race/ObstacaleController.h"
+#include "race/RacePanelController.h"
+#include "race/RacePanelCtr.h"
+#include "race/RacePanelView.h"
+#include "race/SheeringWheelController.h"
 #include "race/StageController.h"
 #include "race/RegisterVehicleTypes.h"
 #include "race/TruckController.h"
+#include "race/UIOperation.h"
+#include "race/UIOperationParkingSlotItem.h"
+#include "race/UIRaceOperation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/widgets/EventListenerEx.h"
 #include "ui/widgets/RegisterWidgetTypes.h"
 
 void RegisterRaceTypes()
@@ -50,4 +69,58 @@ void RegisterRaceTypes()
         .Field("Material", &ChangeDiffTextureEx::Material)
         .Field("textures", &ChangeDiffTextureEx::textures);
     r.Register<LookAtCamera>("LookAtCamera").Field("objs", &LookAtCamera::objs);
+    RegisterRaceScreenTypes();
+}
+
+// The race screen and its controls.
+void RegisterRaceScreenTypes()
+{
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<RacePanelController>("RacePanelController");
+    r.Register<UIOperationParkingSlotItem>("UIOperationParkingSlotItem")
+        .Field("labIndex", &UIOperationParkingSlotItem::labIndex)
+        .Field("imgBg", &UIOperationParkingSlotItem::imgBg);
+    r.Register<UIOperation>("UIOperation")
+        .Field("btnStop", &UIOperation::btnStop)
+        .Field("btnStopImage1", &UIOperation::btnStopImage1)
+        .Field("btnStopImage2", &UIOperation::btnStopImage2)
+        .Field("btnStopLab", &UIOperation::btnStopLab)
+        .Field("YouMenEventListener", &UIOperation::YouMenEventListener)
+        .Field("ShaChaEventListener", &UIOperation::ShaChaEventListener)
+        .Field("slider", &UIOperation::slider)
+        .Field("image_p", &UIOperation::image_p)
+        .Field("image_r", &UIOperation::image_r)
+        .Field("image_n", &UIOperation::image_n)
+        .Field("image_d", &UIOperation::image_d)
+        .Field("Anim", &UIOperation::Anim)
+        .Field("grid", &UIOperation::grid)
+        .Field("item", &UIOperation::item)
+        .Field("topRect", &UIOperation::topRect);
+    r.Register<UIRaceOperation>("UIRaceOperation")
+        .Field("scriptLeft", &UIRaceOperation::scriptLeft)
+        .Field("scriptRight", &UIRaceOperation::scriptRight);
+    r.Register<SheeringWheelController>("SheeringWheelController")
+        .Field("panel", &SheeringWheelController::panel)
+        .Field("panel_mapedit", &SheeringWheelController::panel_mapedit)
+        .Field("panel_tiaozhan", &SheeringWheelController::panel_tiaozhan)
+        .Field("panel_bianjitiaozhan", &SheeringWheelController::panel_bianjitiaozhan)
+        .Field("panel_EditStage", &SheeringWheelController::panel_EditStage)
+        .Field("maxAngle", &SheeringWheelController::maxAngle)
+        .Field("maxWheelAngle", &SheeringWheelController::maxWheelAngle)
+        .Field("returnAngle", &SheeringWheelController::returnAngle);
+    r.Register<CameraTouchController>("CameraTouchController").Field("panel", &CameraTouchController::panel);
+    r.Register<RacePanelView>("RacePanelView");
+    r.Register<RacePanelCtr>("RacePanelCtr");
+    r.Register<AnimEvents>("AnimEvents").Field("script", &AnimEvents::script);
+    r.Register<UIStartMapScene>("UIStartMapScene")
+        .Field("parentTrans", &UIStartMapScene::parentTrans)
+        .Field("CamParent", &UIStartMapScene::CamParent)
+        .Field("Cam", &UIStartMapScene::Cam);
+    // The first-person test rig.
+    r.Register<JoystickScript>("JoystickScript");
+    r.Register<fpsBody>("fpsBody").Field("Speed", &fpsBody::Speed).Field("Joystick", &fpsBody::Joystick);
+    r.Register<fpsCamera>("fpsCamera")
+        .Field("mouseSensitivity", &fpsCamera::mouseSensitivity)
+        .Field("playerBody", &fpsCamera::playerBody)
+        .Field("joystick", &fpsCamera::joystick);
 }

@@ -3,3 +3,5 @@
 // Registers the component types that car and stage templates name (with the physics,
 // renderer and widget types they use). Safe to call more than once.
 void RegisterRaceTypes();
+// The race screen and its controls (RegisterRaceTypes calls it).
+void RegisterRaceScreenTypes();

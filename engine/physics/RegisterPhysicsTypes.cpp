@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RegisterRenderTypes.h"
@@ -19,6 +20,10 @@ void RegisterPhysicsTypes()
     r.Register<MeshCollider>("MeshCollider")
         .Field("isTrigger", static_cast<bool MeshCollider::*>(&Collider::isTrigger))
         .Field("sharedMesh", &MeshCollider::sharedMesh);
+    r.Register<CharacterController>("CharacterController")
+        .Field("center", &CharacterController::center)
+        .Field("height", &CharacterController::height)
+        .Field("radius", &CharacterController::radius);
     r.Register<Rigidbody>("Rigidbody")
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Field("useGravity", &Rigidbody::useGravity)

@@ -120,7 +120,13 @@ TEST_F(AwardManagerTest, ChainGoesOnAtTimeScaleZero)
 
 TEST_F(AwardManagerTest, CoinsFlyToTheCounterOrTheOriginWhenItIsHidden)
 {
-    gui->PushPanel<FullPanel>("RacePanel");  // hides the money target
+    // A blank full-scene screen (the race screen's template needs the race types) hides the
+    // money target.
+    const std::string blank = R"({"name": "Blank", "active": true, "layer": 5, "rect": {"anchorMin": [0, 0],
+        "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]},
+        "components": [], "children": []})";
+    gui->RegisterTemplate("FullScreen", engine::Template::Read("FullScreen", blank, "FullScreen"));
+    ASSERT_TRUE(gui->PushPanel<FullPanel>("FullScreen"));
     awards->ShowAward(Award(10001, 100), {10, 10, 0});
     auto* shower = container->GetGameObject()->GetComponentInChildren<UIGetMoneyAnimItems>();
     ASSERT_NE(shower, nullptr);

@@ -1,9 +1,13 @@
 // Every path a screen's controller binds exists in its template with its component, and
 // the top bar written by tools/topbar/write_topbar.py is whole in every host.
 
+#include "race/RegisterRaceTypes.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <string>
@@ -63,6 +67,7 @@ protected:
     {
         RegisterPanelComponentTypes();
         RegisterParkTypes();
+        RegisterRaceTypes();  // the race screen's template names its controls
     }
 
     engine::GameObject* Instance(const std::string& file, const std::string& name)
@@ -130,6 +135,11 @@ TEST_F(ScreenContentTest, EveryHostCarriesTheWholeTopBarAndTheToolFindsNothingTo
     for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / "assets" / "Panels")) {
         if (entry.path().extension() != ".json") continue;
         const std::string name = entry.path().stem().string();
+        // Only the bar's hosts: a template read without the asset system lacks the assets
+        // it names (the race screen's animations), so the others are not instantiated here.
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (text.find("\"UITopBar\"") == std::string::npos) continue;
         engine::GameObject* root = Instance("Panels/" + name + ".json", name);
         engine::Transform* bar = root->GetTransform()->Find("Anchor/UITopBar");
         if (!bar) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "race/RegisterRaceTypes.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -87,6 +88,7 @@ protected:
         driver.GetWorld().SetClock(engine::Clock::System());
         engine::AssetSystem::Instance().SetContentRoot(SourceDir() / "assets");
         RegisterPanelComponentTypes();
+        RegisterRaceTypes();
         emulator::GameLogicOptions options;
         options.rules = emulator::GameRules::FromConfigFile(SourceDir() / "assets" / "Conf" / "data.json");
         logic = std::make_unique<emulator::GameLogic>(server, options);

@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "engine/ui/Input.h"
+#include "tools/scenario/InputCommands.h"
 #include "tools/scenario/ScenarioArgs.h"
 #include "tools/scenario/ScenarioPlayer.h"
 
@@ -185,7 +186,14 @@ std::vector<ScenarioCommands::Command> MakeTable()
 
 const std::vector<ScenarioCommands::Command>& ScenarioCommands::All()
 {
-    static const std::vector<Command> table = MakeTable();
+    // The race screens' input commands (InputCommands.cpp) are rows of the same table.
+    static const std::vector<Command> table = [] {
+        auto rows = MakeTable();
+        for (auto& row : InputCommands()) {
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }();
     return table;
 }
 

@@ -98,6 +98,7 @@ public:
     // the player's "$update$"; false when there is no such player.
     bool EditPark(const std::string& playerId, const std::function<void(ParkState&)>& edit);
     int64_t ServerTimeMs() const { return park_->Now(); }
+    RaceLogic& Race() { return *race_; }
     // Tasks, achievements and the shop, with their hooks for tests and tools.
     TaskLogic& Tasks() { return *tasks_; }
     ShopLogic& Shop() { return *shop_; }

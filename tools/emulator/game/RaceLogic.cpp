@@ -7,6 +7,8 @@
 
 #include "net/OrvanDeltaWriter.h"
 #include "net/messages/ReqEndRaceAtlas.h"
+#include "net/messages/ReqGetMapHint.h"
+#include "net/messages/RespGetMapHint.h"
 #include "net/messages/RespEndRaceAtlas.h"
 
 namespace emulator {
@@ -92,10 +94,29 @@ void RaceLogic::Install(RouteTable& routes)
             return RouteReply::Ok();
         });
     }
+    routes.SetOperation("GetMapHint", [this](RequestContext& c) {
+        Record(c);
+        ReqGetMapHint request;
+        request.Unmarshal(c.Body(), 0, static_cast<int32_t>(c.Body().size()));
+        RespGetMapHint answer;
+        {
+            std::lock_guard lock(mutex_);
+            if (const auto it = hints_.find({request.MapId, request.Index}); it != hints_.end()) {
+                answer.Data = it->second;
+            }
+        }
+        return RouteReply::Ok(answer.Marshal());
+    });
     routes.SetOperation("EndRaceAtlas", [this](RequestContext& c) {
         Record(c);
         return EndRaceAtlas(c);
     });
+}
+
+void RaceLogic::SetMapHint(int32_t mapId, int32_t index, std::string data)
+{
+    std::lock_guard lock(mutex_);
+    hints_[{mapId, index}] = std::move(data);
 }
 
 RouteReply RaceLogic::EndRaceAtlas(RequestContext& c)

@@ -38,11 +38,12 @@ struct RacePlayerState {
 
 // One race request as the server received it.
 struct RaceRequestRecord {
-    std::string operation;  // "StartRace", "Parking", "PassRegion", "Crash", "EndRaceAtlas"
+    std::string operation;  // "StartRace", "Parking", "PassRegion", "Crash", "EndRaceAtlas", "GetMapHint"
     std::vector<uint8_t> body;
 };
 
-// The server side of a drive on a stage. ".StartRace", ".Parking", ".PassRegion" and
+// The server side of a drive on a stage. ".GetMapHint" answers the hint replay of a slot.
+// ".StartRace", ".Parking", ".PassRegion" and
 // ".Crash" are acknowledged (the drive's progress is only recorded). ".EndRaceAtlas":
 // Completed pays the stage's gold (FirstReward on the first clear, PassReward after) and
 // raises MaxCompletedMapId; Collided pays nothing and costs the car DurabilityLoseCost
@@ -62,6 +63,10 @@ public:
     void Install(RouteTable& routes);
     std::vector<RaceRequestRecord> Requests() const;
 
+    // ".GetMapHint" answers an empty Data (no replays are served); a test may set the text
+    // answered for a stage and slot (Index, from 1).
+    void SetMapHint(int32_t mapId, int32_t index, std::string data);
+
 private:
     RouteReply EndRaceAtlas(RequestContext& c);
     void Record(const RequestContext& c);
@@ -70,6 +75,7 @@ private:
     WithPlayer withPlayer_;
     mutable std::mutex mutex_;
     std::vector<RaceRequestRecord> requests_;
+    std::map<std::pair<int32_t, int32_t>, std::string> hints_;
 };
 
 }  // namespace emulator

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Delegates.h"
+
+// The show data the race screen hands the dialogs it opens by name. The dialogs are
+// screens of their own; until one is built the race screen opens a plain panel of that
+// name holding the data (RaceScreenOpeners).
+
+// "UIGamePause": the race is held while it is open.
+struct UIGamePauseData {
+    std::string str;  // the stage's name
+};
+
+// "IUIMapBackPlay": the hint's advert dialog; continuation runs once the hint is unlocked.
+struct IUIMapBackPlayData {
+    VoidDelegate func;
+    std::string adName;  // the advert placement
+};
+
+// "RacePanelBackPlay": the hint replay of one slot; func gives the hint button back.
+struct RacePanelBackPlayData {
+    nlohmann::json data;  // the replay as the server sent it (mapId, partIndex, list)
+    VoidDelegate func;
+};

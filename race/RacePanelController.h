@@ -1,0 +1,179 @@
+#pragma once
+
+#include <any>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "app/ChangeHub.h"
+#include "app/GuideManager.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "engine/Task.h"
+#include "engine/tween/Tween.h"
+#include "race/ParkingTest.h"
+#include "race/RaceControlOwners.h"
+#include "race/RaceEndEventData.h"
+#include "ui/framework/IPanel.h"
+#include "ui/screens/PanelPath.h"
+
+class CarController;
+class CarMaterials;
+class RaceCarModel;
+class RaceModel;
+class StageController;
+class UIArrow;
+class UIRaceOperation;
+class TweenRot;
+namespace engine {
+class Button;
+class GameObject;
+class SkeletonAnimation;
+class SkeletonTrackEntry;
+class Text;
+class Transform;
+}  // namespace engine
+
+// The race screen has no options: it races RootModel.currentRace.
+struct RacePanelData {};
+
+// "RacePanel": a normal stage driven end to end. It places the stage, the car, the light
+// and the slot arrow, runs the countdown, the race clock, the frame-rate samples and the
+// pose buffer, tests the car against the target slot every frame, lets the camera follow
+// the car, plays the grade and loss effects and, on the race's end, its end effect before
+// the race model's continuation (the result screen). The controls call back into it.
+class RacePanelController : public PanelController<RacePanelData>,
+                            public IPanelNeedCamera,
+                            public ISheeringWheelOwner,
+                            public ICameraTouchOwner {
+public:
+    // Bound children.
+    engine::Ref<CameraPlaceHolder> CameraPH;
+    engine::Ref<engine::Transform> cameraParent;
+    engine::Ref<engine::Text> labTime;
+    engine::Ref<engine::Button> btnSave;
+    engine::Ref<engine::GameObject> testObj;
+    engine::Ref<engine::Button> btnTestStart;
+    engine::Ref<engine::Button> btnTestEnd;
+    engine::Ref<engine::Button> btnBackPlay;
+    engine::Ref<engine::Button> btnBackPlay1;
+    engine::Ref<engine::Transform> stageContainer;
+    engine::Ref<UIRaceOperation> scriptUIRaceOperation;
+    engine::Ref<UIArrow> uiArrow;
+    // effect1..3, then their English twins.
+    std::array<engine::Ref<engine::SkeletonAnimation>, 6> effects;
+    engine::Ref<engine::GameObject> rectCDPanel;
+    engine::Ref<engine::SkeletonAnimation> cdAnimation;
+    engine::Ref<engine::Text> labCd;
+    engine::Ref<engine::GameObject> rectLeftPArrow;
+    engine::Ref<engine::GameObject> rectRightPArrow;
+    engine::Ref<engine::GameObject> objLosePower;
+    engine::Ref<engine::Text> labSubPower;
+
+    // Runtime.
+    GameApplication* game = nullptr;
+    engine::Ref<StageController> stageController;
+    engine::Ref<CarController> carScript;
+    engine::Ref<CarMaterials> carMaterialScript;
+    std::shared_ptr<RaceModel> raceModel;
+    std::shared_ptr<RaceCarModel> raceCarModel;
+    engine::Ref<engine::GameObject> objParkingSlotArrow;
+    int32_t targetIndex = 0;
+    int32_t raceEndType = 0;
+    float showTime = 1.0f;
+    int32_t count = 0;
+    float deltaTime = 0.0f;
+    bool IsShow321End = false;
+    int32_t index = 0;
+    bool isCanClick = true;
+    float maxZoom = 25.0f, minZoom = 15.0f, currentZoomDelta = 20.0f;
+    float maxRotateX = 90.0f, minRotateX = 30.0f, currentRotateX = 75.0f;
+    float currentRotateY = 0.0f;
+    float cameraMoveSpeed = 4.0f;
+    bool IsShowEnd = false;
+    RaceEndEventData Data;
+    float waitTime = 1.0f;
+    float speed = 0.1f;  // tween seconds per frame of the last-seconds playback
+    bool isGameBackPlay = false;
+
+    static constexpr const char* LightPath = "Assets/ResourcesDynamic/Prefab/SceneObjs/light_uiplay.prefab";
+    static constexpr const char* SlotArrowPath = "Assets/ResourcesDynamic/Prefab/Stages/ParkingSlotArrow.prefab";
+    static constexpr float GradeSeconds = 1.4f;
+    static constexpr float LossSeconds = 0.6f;
+    static constexpr float OrbitSpeed = 2.5f;
+
+    static std::span<const PanelPath> Paths();
+
+    bool FullScene() const override { return true; }
+    MaskType ShowMask() const override { return MaskType::NoMask; }
+    std::string UIname() const override { return "RacePanel"; }
+    CameraPlaceHolder* GetCameraPlaceHolder() const override { return CameraPH.Get(); }
+    void OnShow(GameApplication* g, std::shared_ptr<RacePanelData> data) override;
+    void OnHide() override;
+
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
+    // A panel destroyed without being hidden (the game torn down) still lets go of the hubs.
+    void OnDestroy() override { Unsubscribe(); }
+
+    // Called by other screens and the controls.
+    void OnFuHuoSucc(engine::GameObject* point);
+    void ZoomCamera(float delta) override;
+    void RotateCamera(float dx, float dy) override;
+    void OnSteeringWheelAngleChanged(float degrees) override;
+    RaceCarModel* SheeringWheelCar() const override;
+
+    // The control callbacks.
+    void OnStop();
+    void OnYouMenDown();
+    void OnYouMenUp();
+    void OnShaCheDown();
+    void OnShaCheUp();
+    void OnLever(float value);
+
+    void OnBackPlay();
+    void OnSave();
+    void OnTestStart();
+    void OnTestEnd();
+    void StartCountdown();
+    // The grade effect of a parked slot (1..3) or a collision (0); with isEnd the race's end.
+    void ShowGradeEffect(int32_t grade, bool isEnd);
+    // Replays the car's last five seconds from the pose buffer (no flow starts it).
+    engine::Task PlayLastSeconds();
+
+    // Where the camera anchor aims to be: behind the car at the zoom, turned by the pitch and yaw.
+    engine::Vector3 CameraTarget() const;
+    bool CountdownStarted() const { return IsShow321End; }
+
+private:
+    void Unsubscribe();
+    void PlaceStageAndCar();
+    void PlaceCamera();
+    void AimCamera();
+    void HideGradeEffects();
+    void ShowPArrows(bool show);
+    void ShowHintButtons();
+    void RunParkingTest();
+    void RequestHint();
+    void OnRaceEnd(const RaceEndEventData& e);
+    void OnGuide(GuideType kind, const std::any& payload);
+    void OnCountdownEvent(const std::string& name);
+    void StartOrbit();
+    engine::Task EffectTask(int32_t grade, bool isEnd);
+    engine::Task HideAfter(float seconds);
+    engine::Task EndAfter(float seconds);
+
+    ParkingTest parking_;
+    engine::EventToken raceEndToken_{};
+    bool raceEndSubscribed_ = false;
+    ChangeHub<GuideType>::Token guideToken_{};
+    bool guideSubscribed_ = false;
+    engine::Coroutine effectEndTask_;
+    engine::Coroutine gameEndTask_;
+    engine::Coroutine raceEndTask_;
+    engine::TweenRef losePowerTween_;
+    std::shared_ptr<RaceModel> subscribedRace_;
+};

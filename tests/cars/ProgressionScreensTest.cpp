@@ -534,4 +534,35 @@ TEST_F(ProgressionScreensTest, TheShopShowsCapsCooldownsAndTagsAndSendsNothingWh
     EXPECT_EQ(Player()->Diamond, 25);  // 20 and its bonus of 5
 }
 
+// Each screen's hide takes its top bar off the global event hub while both still exist,
+// so a bar destroyed later with its panel leaves no handler behind.
+TEST_F(ProgressionScreensTest, HidingATaskAchievementOrShopScreenTakesItsTopBarOffTheEventHub)
+{
+    ASSERT_TRUE(started);
+    auto& hub = EventManager::GetInstance();
+    auto check = [&](IPanel* screen, UITopBar* bar, const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(bar, nullptr) << "the template carries no top bar";
+        EXPECT_EQ(bar->iPanel, screen);
+        const size_t shown = hub.ListenerCount();
+        screen->OnHide();
+        EXPECT_LT(hub.ListenerCount(), shown);
+        const size_t hidden = hub.ListenerCount();
+        // The bar's own handler is gone: destroying the bar removes nothing more.
+        engine::DestroyImmediate(bar);
+        EXPECT_EQ(hub.ListenerCount(), hidden);
+        hub.SendEvent(IEventType::NewTask, std::any());
+        hub.SendEvent(IEventType::NewChengJiu, std::any());
+        gui->ClosePanel(screen);
+        StepFor(0.1);
+    };
+    auto* task = gui->PushPanel<UITaskController>("UITask");
+    check(task, task ? task->scriptUITopBar.Get() : nullptr, "UITask");
+    auto* achievement = gui->PushPanel<UIAchievementController>("UIAchievement");
+    check(achievement, achievement ? achievement->scriptUITopBar.Get() : nullptr, "UIAchievement");
+    auto* shop = gui->PushPanel<UIShopController>("UIShop");
+    check(shop, shop ? shop->scriptUITopbar.Get() : nullptr, "UIShop");
+}
+
 }  // namespace

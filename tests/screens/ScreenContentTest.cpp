@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/screens/ScreensFixture.h"
+#include "park/RegisterParkTypes.h"
 #include "ui/framework/PanelComponentTypes.h"
 #include "ui/screens/IUIMainController.h"
 #include "ui/screens/UIAgeTipsController.h"
@@ -58,7 +59,11 @@ bool HasComponent(engine::GameObject* go, std::string_view kind)
 
 class ScreenContentTest : public ::testing::Test {
 protected:
-    ScreenContentTest() { RegisterPanelComponentTypes(); }
+    ScreenContentTest()
+    {
+        RegisterPanelComponentTypes();
+        RegisterParkTypes();
+    }
 
     engine::GameObject* Instance(const std::string& file, const std::string& name)
     {

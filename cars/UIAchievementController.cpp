@@ -12,7 +12,7 @@
 const std::array<BoundPath, 5>& UIAchievementController::Paths()
 {
     static const std::array<BoundPath, 5> paths = {{
-        {"Anchor/UITopBar", AnyObject},
+        {"Anchor/UITopBar", HasComponent<UITopBar>},
         {"Anchor/item", AnyObject},
         {"Anchor/scroll/grid", AnyObject},
         {"Anchor/labProgress", HasComponent<engine::Text>},
@@ -30,14 +30,16 @@ void UIAchievementController::Awake()
     grid = progression::ChildObject(root, p[2].path);
     labProgress = progression::Child<engine::Text>(root, p[3].path);
     UITools::SetActive(item, false);
-    scriptUITopBar.Attach(rectUITopBar);
+    scriptUITopBar = rectUITopBar ? rectUITopBar->GetComponent<UITopBar>() : nullptr;
 }
 
 void UIAchievementController::OnShow(GameApplication* g, std::shared_ptr<UIAchievementData>)
 {
     UITools::SetCachedItemHide(&items);
     game = g;
-    scriptUITopBar.OnShow(g, this);
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        bar->OnShow(g, this);
+    }
     SetItems();
 }
 
@@ -68,4 +70,29 @@ void UIAchievementController::SetJinDu()
     const size_t total = player && player->Achievements ? player->Achievements->size() : 0;
     UITools::setLabelText(labProgress, progression::Text("Txt_UIAchievement_CompletedProgress") + "\xEF\xBC\x9A" +
                                            std::to_string(claimed) + "/" + std::to_string(total));
+}
+
+void UIAchievementController::OnHide()
+{
+    // The bar leaves the global event hub with its screen, so no later task or
+    // achievement event reaches a bar that is destroyed with the panel.
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        bar->OnHide();
+    }
+}
+
+bool UIAchievementController::GetPosition(int itemId, engine::Vector3& position)
+{
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        return bar->GetPosition(itemId, position);
+    }
+    position = engine::Vector3(0.0f);
+    return false;
+}
+
+void UIAchievementController::ApplyAward(const GDAward& award)
+{
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        bar->ApplyAward(award);
+    }
 }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "cars/BoundPath.h"
-#include "cars/HostedTopBar.h"
 #include "cars/UIAchievementData.h"
 #include "engine/Ref.h"
 #include "ui/framework/IPanel.h"
+#include "ui/screens/UITopBar.h"
 
 namespace engine {
 class Text;
@@ -23,7 +23,7 @@ public:
     engine::GameObject* item = nullptr;
     engine::GameObject* grid = nullptr;
     engine::Text* labProgress = nullptr;
-    HostedTopBar scriptUITopBar;
+    engine::Ref<UITopBar> scriptUITopBar;
     std::vector<engine::Ref<engine::GameObject>> items;
     GameApplication* game = nullptr;
 
@@ -32,9 +32,9 @@ public:
     MaskType ShowMask() const override { return MaskType::NoMask; }
     std::string UIname() const override { return "UIAchievement"; }
     void OnShow(GameApplication* g, std::shared_ptr<UIAchievementData> data) override;
-    void OnHide() override { scriptUITopBar.OnHide(); }
-    bool GetPosition(int itemId, engine::Vector3& position) override { return scriptUITopBar.GetPosition(itemId, position); }
-    void ApplyAward(const GDAward& award) override { scriptUITopBar.ApplyAward(award); }
+    void OnHide() override;
+    bool GetPosition(int itemId, engine::Vector3& position) override;
+    void ApplyAward(const GDAward& award) override;
 
     void SetItems();
     void SetJinDu();

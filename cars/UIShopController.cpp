@@ -14,7 +14,7 @@
 const std::array<BoundPath, 7>& UIShopController::Paths()
 {
     static const std::array<BoundPath, 7> paths = {{
-        {"Anchor/UITopBar", AnyObject},
+        {"Anchor/UITopBar", HasComponent<UITopBar>},
         {"Anchor/tabs/btn1", HasComponent<UITabEx>},
         {"Anchor/tabs/btn2", HasComponent<UITabEx>},
         {"Anchor/rectItem", AnyObject},
@@ -36,7 +36,7 @@ void UIShopController::Awake()
     rectItemParent = progression::ChildObject(root, p[4].path);
     scrollRect = progression::Child<engine::ScrollRect>(root, p[5].path);
     UITools::SetActive(rectItem, false);
-    scriptUITopbar.Attach(rectUITopBar);
+    scriptUITopbar = rectUITopBar ? rectUITopBar->GetComponent<UITopBar>() : nullptr;
     if (btn1) {
         btn1->OnClickHandler = [this] { OnFreeClick(); };
     }
@@ -48,8 +48,10 @@ void UIShopController::Awake()
 void UIShopController::OnShow(GameApplication* g, std::shared_ptr<UIShopData> data)
 {
     game = g;
-    scriptUITopbar.OnShow(g, this);
-    scriptUITopbar.HideShopShopBtn();
+    if (UITopBar* bar = scriptUITopbar.Get()) {
+        bar->OnShow(g, this);
+        bar->HideShopShopBtn();
+    }
     const bool second = data && data->type == UIShopType::GoldShop;
     if (UITabEx* tab = second ? btn2 : btn1) {
         tab->Set(true);
@@ -64,7 +66,9 @@ void UIShopController::SetType(int type)
         return;
     }
     _curType = type;
-    scriptUITopbar.SetTitle(progression::Text(type == 2 ? "Txt_UIShop_AdShop" : "Txt_UIShop_GoldShop"));
+    if (UITopBar* bar = scriptUITopbar.Get()) {
+        bar->SetTitle(progression::Text(type == 2 ? "Txt_UIShop_AdShop" : "Txt_UIShop_GoldShop"));
+    }
     SetItems();
 }
 
@@ -93,4 +97,29 @@ void UIShopController::SetItems()
         }
     }
     UITools::refreshScrolViewNew(scrollRect);
+}
+
+void UIShopController::OnHide()
+{
+    // The bar leaves the global event hub with its screen, so no later task or
+    // achievement event reaches a bar that is destroyed with the panel.
+    if (UITopBar* bar = scriptUITopbar.Get()) {
+        bar->OnHide();
+    }
+}
+
+bool UIShopController::GetPosition(int itemId, engine::Vector3& position)
+{
+    if (UITopBar* bar = scriptUITopbar.Get()) {
+        return bar->GetPosition(itemId, position);
+    }
+    position = engine::Vector3(0.0f);
+    return false;
+}
+
+void UIShopController::ApplyAward(const GDAward& award)
+{
+    if (UITopBar* bar = scriptUITopbar.Get()) {
+        bar->ApplyAward(award);
+    }
 }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "cars/BoundPath.h"
-#include "cars/HostedTopBar.h"
 #include "cars/UIShopData.h"
 #include "engine/Ref.h"
 #include "ui/framework/IPanel.h"
+#include "ui/screens/UITopBar.h"
 
 class UITabEx;
 namespace engine {
@@ -26,7 +26,7 @@ public:
     engine::GameObject* rectItem = nullptr;
     engine::GameObject* rectItemParent = nullptr;
     engine::ScrollRect* scrollRect = nullptr;
-    HostedTopBar scriptUITopbar;
+    engine::Ref<UITopBar> scriptUITopbar;
     std::vector<engine::Ref<engine::GameObject>> _items;
     int _curType = 0;
     GameApplication* game = nullptr;
@@ -36,9 +36,9 @@ public:
     MaskType ShowMask() const override { return MaskType::NoMask; }
     std::string UIname() const override { return "UIShop"; }
     void OnShow(GameApplication* g, std::shared_ptr<UIShopData> data) override;
-    void OnHide() override { scriptUITopbar.OnHide(); }
-    bool GetPosition(int itemId, engine::Vector3& position) override { return scriptUITopbar.GetPosition(itemId, position); }
-    void ApplyAward(const GDAward& award) override { scriptUITopbar.ApplyAward(award); }
+    void OnHide() override;
+    bool GetPosition(int itemId, engine::Vector3& position) override;
+    void ApplyAward(const GDAward& award) override;
 
     void OnFreeClick() { SetType(1); }
     void OnGoldClick() { SetType(2); }

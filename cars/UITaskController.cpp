@@ -14,7 +14,7 @@ const std::array<BoundPath, 10>& UITaskController::Paths()
     static const std::array<BoundPath, 10> paths = {{
         {"Anchor/rectItem", AnyObject},
         {"Anchor/scroll/grid", AnyObject},
-        {"Anchor/UITopBar", AnyObject},
+        {"Anchor/UITopBar", HasComponent<UITopBar>},
         {"Anchor/tabs/btnDay", HasComponent<UITabEx>},
         {"Anchor/tabs/btnWeek", HasComponent<UITabEx>},
         {"Anchor/tabs/btnDay/red", AnyObject},
@@ -40,7 +40,7 @@ void UITaskController::Awake()
     btnWeekRed = progression::ChildObject(root, p[7].path);
     btnWeekRedPress = progression::ChildObject(root, p[8].path);
     UITools::SetActive(rectItem, false);
-    scriptUITopBar.Attach(rectUITopBar);
+    scriptUITopBar = rectUITopBar ? rectUITopBar->GetComponent<UITopBar>() : nullptr;
     if (btnDay) {
         btnDay->OnClickHandler = [this] { OnDayClick(); };
     }
@@ -54,7 +54,9 @@ void UITaskController::OnShow(GameApplication* g, std::shared_ptr<UITaskData> da
     UITools::SetCachedItemHide(&items);
     curTaskType = TaskType::Unkown;
     game = g;
-    scriptUITopBar.OnShow(g, this);
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        bar->OnShow(g, this);
+    }
     SelectTab(data && data->type != TaskType::Day ? TaskType::Week : TaskType::Day);
     SetDayRed();
     SetWeekRed();
@@ -67,7 +69,11 @@ void UITaskController::OnShow(GameApplication* g, std::shared_ptr<UITaskData> da
 
 void UITaskController::OnHide()
 {
-    scriptUITopBar.OnHide();
+    // The bar leaves the global event hub with its screen, so no later task or
+    // achievement event reaches a bar that is destroyed with the panel.
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        bar->OnHide();
+    }
     if (subscribed_) {
         EventManager::GetInstance().RemoveChangeFunc(eventToken_);
         subscribed_ = false;
@@ -100,7 +106,9 @@ void UITaskController::OnDayClick()
         return;
     }
     curTaskType = TaskType::Day;
-    scriptUITopBar.SetTitle(progression::Text("Txt_UITask_Btn1"));
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        bar->SetTitle(progression::Text("Txt_UITask_Btn1"));
+    }
     SetItems();
 }
 
@@ -110,7 +118,9 @@ void UITaskController::OnWeekClick()
         return;
     }
     curTaskType = TaskType::Week;
-    scriptUITopBar.SetTitle(progression::Text("Txt_UITask_Btn2"));
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        bar->SetTitle(progression::Text("Txt_UITask_Btn2"));
+    }
     SetItems();
 }
 
@@ -154,5 +164,21 @@ void UITaskController::OnEventChanged(IEventType type, const std::any&)
     if (type == IEventType::TaskGetRewardSucc) {
         SetDayRed();
         SetWeekRed();
+    }
+}
+
+bool UITaskController::GetPosition(int itemId, engine::Vector3& position)
+{
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        return bar->GetPosition(itemId, position);
+    }
+    position = engine::Vector3(0.0f);
+    return false;
+}
+
+void UITaskController::ApplyAward(const GDAward& award)
+{
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        bar->ApplyAward(award);
     }
 }

@@ -7,10 +7,10 @@
 
 #include "app/EventManager.h"
 #include "cars/BoundPath.h"
-#include "cars/HostedTopBar.h"
 #include "cars/UITaskData.h"
 #include "engine/Ref.h"
 #include "ui/framework/IPanel.h"
+#include "ui/screens/UITopBar.h"
 
 class UITabEx;
 
@@ -29,7 +29,7 @@ public:
     engine::GameObject* btnDayRedPress = nullptr;
     engine::GameObject* btnWeekRed = nullptr;
     engine::GameObject* btnWeekRedPress = nullptr;
-    HostedTopBar scriptUITopBar;
+    engine::Ref<UITopBar> scriptUITopBar;
     std::vector<engine::Ref<engine::GameObject>> items;
     TaskType curTaskType = TaskType::Unkown;
     GameApplication* game = nullptr;
@@ -44,8 +44,8 @@ public:
     void OnHide() override;
     // A screen destroyed without being hidden leaves the event hub too.
     void OnDestroy() override;
-    bool GetPosition(int itemId, engine::Vector3& position) override { return scriptUITopBar.GetPosition(itemId, position); }
-    void ApplyAward(const GDAward& award) override { scriptUITopBar.ApplyAward(award); }
+    bool GetPosition(int itemId, engine::Vector3& position) override;
+    void ApplyAward(const GDAward& award) override;
 
     void OnDayClick();
     void OnWeekClick();

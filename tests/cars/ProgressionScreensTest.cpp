@@ -28,6 +28,8 @@
 #include "data/config/StringConfDataProvider.h"
 #include "data/config/TaskDataProvider.h"
 #include "data/entities/GDAchievement.h"
+#include "net/messages/EMRaceResult.h"
+#include "net/messages/RespEndRaceAtlas.h"
 #include "data/entities/GDDailyTask.h"
 #include "data/entities/GDPlayer.h"
 #include "engine/Clock.h"
@@ -532,6 +534,81 @@ TEST_F(ProgressionScreensTest, TheShopShowsCapsCooldownsAndTagsAndSendsNothingWh
     itemOf(shop, 2)->OnBuy();
     ASSERT_TRUE(StepUntil([&] { return Player()->Gold == 3000; }));
     EXPECT_EQ(Player()->Diamond, 25);  // 20 and its bonus of 5
+}
+
+// Each screen's hide takes its top bar off the global event hub while both still exist,
+// so a bar destroyed later with its panel leaves no handler behind.
+TEST_F(ProgressionScreensTest, HidingATaskAchievementOrShopScreenTakesItsTopBarOffTheEventHub)
+{
+    ASSERT_TRUE(started);
+    auto& hub = EventManager::GetInstance();
+    auto check = [&](IPanel* screen, UITopBar* bar, const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(bar, nullptr) << "the template carries no top bar";
+        EXPECT_EQ(bar->iPanel, screen);
+        const size_t shown = hub.ListenerCount();
+        screen->OnHide();
+        EXPECT_LT(hub.ListenerCount(), shown);
+        const size_t hidden = hub.ListenerCount();
+        // The bar's own handler is gone: destroying the bar removes nothing more.
+        engine::DestroyImmediate(bar);
+        EXPECT_EQ(hub.ListenerCount(), hidden);
+        hub.SendEvent(IEventType::NewTask, std::any());
+        hub.SendEvent(IEventType::NewChengJiu, std::any());
+        gui->ClosePanel(screen);
+        StepFor(0.1);
+    };
+    auto* task = gui->PushPanel<UITaskController>("UITask");
+    check(task, task ? task->scriptUITopBar.Get() : nullptr, "UITask");
+    auto* achievement = gui->PushPanel<UIAchievementController>("UIAchievement");
+    check(achievement, achievement ? achievement->scriptUITopBar.Get() : nullptr, "UIAchievement");
+    auto* shop = gui->PushPanel<UIShopController>("UIShop");
+    check(shop, shop ? shop->scriptUITopbar.Get() : nullptr, "UIShop");
+}
+
+// A completed drive that raises the highest stage moves the stage achievements with it
+// and announces the ones it reaches; a lower stage or a collision moves nothing.
+TEST_F(ProgressionScreensTest, StageAchievementsFollowARaceThatRaisesTheHighestStage)
+{
+    ASSERT_TRUE(started);
+    std::vector<int32_t> reached;
+    Player()->OnReachAchievementNotify.Add([&](const std::shared_ptr<NotifyReachAchievement>& n) {
+        if (n->TemplateIDs) {
+            for (const auto& [key, id] : *n->TemplateIDs) {
+                reached.push_back(id);
+            }
+        }
+    });
+    auto finish = [&](int32_t mapId, EMRaceResult result) {
+        bool answered = false;
+        Player()->RequestEndRaceAtlas(mapId, 10.0f, result, 1001, 1.0f, 1000)
+            .Then([&](const std::shared_ptr<RespEndRaceAtlas>&) { answered = true; },
+                  [&](std::exception_ptr) { answered = true; });
+        return StepUntil([&] { return answered; });
+    };
+    auto progress = [&](int32_t id) { return game->gameData->GetAchievementById(id)->Progress; };
+
+    ASSERT_TRUE(finish(3, EMRaceResult::Completed));
+    ASSERT_TRUE(StepUntil([&] { return progress(1) == 3; }));
+    EXPECT_EQ(Player()->MaxCompletedMapId, 3);
+    EXPECT_EQ(progress(2), 3);
+    EXPECT_EQ(progress(3), 3);
+    StepFor(0.1);
+    EXPECT_EQ(reached, std::vector<int32_t>{1});  // target 3
+
+    ASSERT_TRUE(finish(5, EMRaceResult::Completed));
+    ASSERT_TRUE(StepUntil([&] { return progress(2) == 5; }));
+    StepFor(0.1);
+    EXPECT_EQ(reached, (std::vector<int32_t>{1, 2}));
+
+    // Neither an easier stage nor a collision on a higher one changes the progress.
+    ASSERT_TRUE(finish(4, EMRaceResult::Completed));
+    ASSERT_TRUE(finish(8, EMRaceResult::Collided));
+    StepFor(0.1);
+    EXPECT_EQ(Player()->MaxCompletedMapId, 5);
+    EXPECT_EQ(progress(3), 5);
+    EXPECT_EQ(reached, (std::vector<int32_t>{1, 2}));
 }
 
 }  // namespace

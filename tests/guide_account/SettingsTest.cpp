@@ -189,19 +189,33 @@ TEST_F(SettingsTest, StoredLeftHandIsTracedAsLeftOnOpening)
 
 TEST_F(SettingsTest, AfterTheSettingsCloseATaskEventReachesNoFreedTopBar)
 {
-#if __has_include("ui/screens/UITopBar.h") || __has_include("ui/widgets/UITopBar.h")
     auto* s = Open();
-    if (!s->sUITopbar) {
-        GTEST_SKIP() << "the settings template carries no top bar";
-    }
+    ASSERT_TRUE(s->sUITopbar) << "the settings template carries no top bar";
     Close(s);
     driver.Step();
     // Under the sanitizers a bar still listening would be a use after free here.
     EventManager::GetInstance().SendEvent(IEventType::NewTask, std::any());
     EventManager::GetInstance().SendEvent(IEventType::TaskGetRewardSucc, std::string("1"));
-#else
-    GTEST_SKIP() << "the top bar is not part of this build";
-#endif
+}
+
+TEST_F(SettingsTest, TheAgreementOpensReadOnlyAndTheAgeNoticeOpens)
+{
+    Open();
+    ASSERT_TRUE(ui.Click(std::string(kPanel) + "btn2")) << ui.LastError();
+    IPanel* agreement = gui->GetPanel("UIAgreement");
+    ASSERT_TRUE(agreement);
+    engine::Transform* root = agreement->gameObject()->GetTransform();
+    // Read-only from the settings: no accept or decline, only the close button.
+    EXPECT_FALSE(root->Find("Anchor/btnAgree")->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(root->Find("Anchor/btnCancle")->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(root->Find("Anchor/btnClosed")->GetGameObject()->ActiveSelf());
+    gui->ClosePanel(agreement);
+    driver.Step();
+    ui.StepSeconds(0.3f);
+
+    ASSERT_TRUE(ui.Click(std::string(kPanel) + "btnAge")) << ui.LastError();
+    EXPECT_TRUE(gui->GetPanel("UIAgeTips"));
 }
 
 }  // namespace
+

@@ -1,6 +1,8 @@
 #include "ui/screens/MenuTargets.h"
 
+#include "data/config/NewGuideDataProvider.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/screens/IUIGuideController.h"
 #include "ui/screens/PlaceholderPanel.h"
 
 PlaceholderPanel* MenuTargets::OpenPlaceholder(GUIManager& gui, const std::string& name, bool fullScene, int carId,
@@ -49,4 +51,10 @@ void MenuTargets::OpenTab(GUIManager& gui, const std::string& screen)
     OpenPlaceholder(gui, screen, true, 0, nullptr, "", screen == "UITask" ? 1 : 0);
 }
 
-void MenuTargets::OpenGuide(GUIManager& gui, int funcType) { OpenPlaceholder(gui, "IUIGuide", false, 0, nullptr, "", funcType); }
+void MenuTargets::OpenGuide(GUIManager& gui, int funcType)
+{
+    // A function type without steps has nothing to explain.
+    if (auto first = NewGuideDataProvider::GetInstance().GetFristGuideByFuncTyps(funcType)) {
+        gui.PushPanel<IUIGuideController>("IUIGuide", first);
+    }
+}

@@ -11,17 +11,8 @@
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/PanelChild.h"
 #include "ui/screens/UIConfirmController.h"
-#include "ui/widgets/UITools.h"
-
-// The main menu's top bar shows the player's name and avatar; where the bar is not built
-// yet there is nothing to refresh.
-#if __has_include("ui/screens/UITopBar.h")
 #include "ui/screens/UITopBar.h"
-#define CARSPOT_LOGIN_TOPBAR 1
-#elif __has_include("ui/widgets/UITopBar.h")
-#include "ui/widgets/UITopBar.h"
-#define CARSPOT_LOGIN_TOPBAR 1
-#endif
+#include "ui/widgets/UITools.h"
 
 namespace {
 
@@ -174,13 +165,11 @@ void UILoginController::OnBindResult(bool needVerify)
         return;
     }
     if (!needVerify) {
-#ifdef CARSPOT_LOGIN_TOPBAR
         if (IPanel* menu = gui->GetPanel("IUIMain")) {
             if (UITopBar* bar = menu->gameObject()->GetComponentInChildren<UITopBar>(true)) {
                 bar->ShowPlayerInfo();
             }
         }
-#endif
         gui->ShowTips("Txt_Tips_ShowQuanSucc");
         OnClosed();
         return;

@@ -23,28 +23,12 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/PanelChild.h"
+#include "ui/screens/UIAgeTipsController.h"
+#include "ui/screens/UIAgreementController.h"
+#include "ui/screens/UIGMController.h"
+#include "ui/screens/UITopBar.h"
 #include "ui/widgets/UIToggleEx.h"
 #include "ui/widgets/UITools.h"
-
-// The top bar is a component of its own that the hosts' templates carry; where it is not
-// built yet the screen runs without one, as a template without a bar does.
-#if __has_include("ui/screens/UITopBar.h")
-#include "ui/screens/UITopBar.h"
-#define CARSPOT_SETTINGS_TOPBAR 1
-#elif __has_include("ui/widgets/UITopBar.h")
-#include "ui/widgets/UITopBar.h"
-#define CARSPOT_SETTINGS_TOPBAR 1
-#endif
-// The agreement and the age notice are start-up screens of their own.
-#if __has_include("ui/screens/UIAgreementController.h")
-#include "ui/screens/UIAgreementController.h"
-#define CARSPOT_SETTINGS_AGREEMENT 1
-#endif
-#if __has_include("ui/screens/UIAgeTipsController.h")
-#include "ui/screens/UIAgeTipsController.h"
-#define CARSPOT_SETTINGS_AGETIPS 1
-#endif
-#include "ui/screens/UIGMController.h"
 
 namespace {
 
@@ -68,6 +52,7 @@ constexpr PanelPath kPaths[] = {
     {"Anchor/btn4", "Button"},
     {"Anchor/btnAge", "Button"},
     {"Anchor/btnGM", "Button"},
+    {"Anchor/UITopBar", "UITopBar"},
 };
 
 std::string Lookup(const std::string& key) { return StringConfDataProvider::GetInstance().GetValue(key); }
@@ -107,12 +92,7 @@ std::string UISetingController::QualityKeyOf(int sliderValue)
 void UISetingController::Awake()
 {
     engine::GameObject* root = GetGameObject();
-#ifdef CARSPOT_SETTINGS_TOPBAR
-    sUITopbar = PanelChild<UITopBar>(root, "UITopBar");
-    if (!sUITopbar) {
-        sUITopbar = root->GetComponentInChildren<UITopBar>(true);
-    }
-#endif
+    sUITopbar = PanelChild<UITopBar>(root, "Anchor/UITopBar");
     btnMusic = PanelChild<UIToggleEx>(root, "Anchor/btnMusic");
     btnYinXiao = PanelChild<UIToggleEx>(root, "Anchor/btnYinXiao");
     btnShock = PanelChild<UIToggleEx>(root, "Anchor/btnShock");
@@ -157,11 +137,9 @@ void UISetingController::OnShow(GameApplication* g, std::shared_ptr<UISetingData
     }
     Fill();
     UITools::onSliderChaneged(qualitySlider.Get(), [this](float v) { OnQualityChanged(v); });
-#ifdef CARSPOT_SETTINGS_TOPBAR
     if (UITopBar* bar = sUITopbar.Get()) {
         bar->OnShow(game, this);
     }
-#endif
 }
 
 void UISetingController::Fill()
@@ -188,36 +166,28 @@ void UISetingController::Fill()
 
 void UISetingController::OnHide()
 {
-#ifdef CARSPOT_SETTINGS_TOPBAR
     // The bar leaves the global hub with its host: a later task or achievement event must
     // not reach a bar whose screen is gone.
     if (UITopBar* bar = sUITopbar.Get()) {
         bar->OnHide();
         UITools::SetActive(bar->GetGameObject(), false);
     }
-#endif
 }
 
 bool UISetingController::GetPosition(int itemId, engine::Vector3& position)
 {
-#ifdef CARSPOT_SETTINGS_TOPBAR
     if (UITopBar* bar = sUITopbar.Get()) {
         return bar->GetPosition(itemId, position);
     }
-#endif
     position = engine::Vector3(0, 0, 0);
     return false;
 }
 
 void UISetingController::ApplyAward(const GDAward& award)
 {
-#ifdef CARSPOT_SETTINGS_TOPBAR
     if (UITopBar* bar = sUITopbar.Get()) {
         bar->ApplyAward(award);
     }
-#else
-    (void)award;
-#endif
 }
 
 void UISetingController::OnMusic(bool on)
@@ -278,7 +248,6 @@ void UISetingController::ShowQuality(int sliderValue, bool animate)
 
 void UISetingController::OnAgreement()
 {
-#ifdef CARSPOT_SETTINGS_AGREEMENT
     // Read-only: no buttons, and nothing runs or is stored when it closes.
     if (game && game->guiManager) {
         auto data = std::make_shared<UIAgreementData>();
@@ -286,16 +255,13 @@ void UISetingController::OnAgreement()
         data->func = [] {};
         game->guiManager->PushPanel<UIAgreementController>("UIAgreement", data);
     }
-#endif
 }
 
 void UISetingController::OnAgeTips()
 {
-#ifdef CARSPOT_SETTINGS_AGETIPS
     if (game && game->guiManager) {
         game->guiManager->PushPanel<UIAgeTipsController>("UIAgeTips", std::make_shared<UIAgeTipsData>());
     }
-#endif
 }
 
 void UISetingController::OnClosed()

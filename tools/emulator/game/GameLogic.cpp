@@ -103,6 +103,8 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
             fn(state);
         }
         return p != nullptr;
+    }, [this](RequestContext& c, int32_t maxCompletedMapId) {
+        tasks_->FollowMaxCompletedMapId(c, maxCompletedMapId);
     });
     progress_ = std::make_unique<ProgressStore>(
         options_.rules.progress, options_.clock,

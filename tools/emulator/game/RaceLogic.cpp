@@ -69,8 +69,10 @@ RaceRules RaceRules::FromConfig(const nlohmann::json& config)
     return rules;
 }
 
-RaceLogic::RaceLogic(std::shared_ptr<const RaceRules> rules, WithPlayer withPlayer)
-    : rules_(rules ? std::move(rules) : std::make_shared<const RaceRules>()), withPlayer_(std::move(withPlayer))
+RaceLogic::RaceLogic(std::shared_ptr<const RaceRules> rules, WithPlayer withPlayer, StageRaised stageRaised)
+    : rules_(rules ? std::move(rules) : std::make_shared<const RaceRules>()),
+      withPlayer_(std::move(withPlayer)),
+      stageRaised_(std::move(stageRaised))
 {
 }
 
@@ -128,13 +130,17 @@ RouteReply RaceLogic::EndRaceAtlas(RequestContext& c)
         return RouteReply::Error(UnknownStageCode, "unknown stage");
     }
     int64_t paid = 0;
+    bool raised = false;
+    int32_t maxCompleted = 0;
     Orvan::DeltaWriter delta;
     const bool found = withPlayer_(c.Address(), [&](RacePlayerState& player) {
         if (request.Result == EMRaceResult::Completed) {
             const bool first = request.MapId > *player.maxCompletedMapId;
             paid = first ? stage->second.firstReward : stage->second.passReward;
             *player.gold += paid;
+            raised = first;
             *player.maxCompletedMapId = std::max(*player.maxCompletedMapId, request.MapId);
+            maxCompleted = *player.maxCompletedMapId;
             delta.Int64(2, *player.gold).Int32(6, *player.maxCompletedMapId);
         } else if (request.Result == EMRaceResult::Collided) {
             const auto full = rules_->carPower.find(request.CarId);
@@ -151,6 +157,11 @@ RouteReply RaceLogic::EndRaceAtlas(RequestContext& c)
     }
     // The new state reaches the client before the answer, as a server sends it.
     c.Notify(c.Address() + ".$update$", delta.Bytes());
+    // Stage-progress achievements follow the new highest stage; the player's lock is
+    // released by now, as the achievement store takes its own lock before it.
+    if (raised && stageRaised_) {
+        stageRaised_(c, maxCompleted);
+    }
     RespEndRaceAtlas answer;
     answer.Awards = std::make_shared<Orvan::OrderedMap<int32_t, std::shared_ptr<GDAward>>>();
     if (paid > 0) {

@@ -58,7 +58,11 @@ public:
     // logic's lock; false when there is no such player.
     using WithPlayer = std::function<bool(const std::string& address, const std::function<void(RacePlayerState&)>& fn)>;
 
-    RaceLogic(std::shared_ptr<const RaceRules> rules, WithPlayer withPlayer);
+    // Runs after a completed drive raised the player's MaxCompletedMapId (given the new
+    // value), once the race's own "$update$" went out and without the game logic's lock.
+    using StageRaised = std::function<void(RequestContext& c, int32_t maxCompletedMapId)>;
+
+    RaceLogic(std::shared_ptr<const RaceRules> rules, WithPlayer withPlayer, StageRaised stageRaised = nullptr);
 
     void Install(RouteTable& routes);
     std::vector<RaceRequestRecord> Requests() const;
@@ -73,6 +77,7 @@ private:
 
     std::shared_ptr<const RaceRules> rules_;
     WithPlayer withPlayer_;
+    StageRaised stageRaised_;
     mutable std::mutex mutex_;
     std::vector<RaceRequestRecord> requests_;
     std::map<std::pair<int32_t, int32_t>, std::string> hints_;

@@ -38,6 +38,7 @@
 #include "app/LoadingManager.h"
 #include "app/UpdateManager.h"
 #include "cars/CarsOpeners.h"
+#include "cars/RegisterCarsTypes.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
@@ -264,7 +265,7 @@ int main(int argc, char** argv)
                 InstallCarsOpeners(*layer->Gui());
                 return layer;
             });
-        RegisterRaceTypes();
+        RegisterCarsTypes();
         GameLauncher::SetServerHosts(hosts);
         const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {
             const auto* text = std::any_cast<std::string>(&payload);

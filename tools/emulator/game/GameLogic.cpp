@@ -57,12 +57,23 @@ GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
     rules.firstCarTemplateId = (*cars)[0]["Id"].get<int32_t>();
     rules.race = std::make_shared<const RaceRules>(RaceRules::FromConfig(json));
     rules.progress = ProgressRules::FromConfig(json);
+    rules.carShop = std::make_shared<const CarShopRules>(CarShopRules::FromConfig(json));
     return rules;
 }
 
 GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : server_(server), options_(std::move(options))
 {
-    VersionManifest::Serve(server_, engine::Application::Version());
+    RankLogic::Serve(server_, engine::Application::Version());
+    rank_ = std::make_unique<RankLogic>(server_);
+    carShop_ = std::make_unique<CarShopLogic>(options_.rules.carShop, [this](const std::string& address, const auto& fn) {
+        auto lock = Lock();
+        Player* p = PlayerAtLocked(address);
+        if (p) {
+            auto state = CarShopStateOf(*p);
+            fn(state);
+        }
+        return p != nullptr;
+    });
     race_ = std::make_unique<RaceLogic>(options_.rules.race, [this](const std::string& address, const auto& fn) {
         auto lock = Lock();
         Player* p = PlayerAtLocked(address);
@@ -103,6 +114,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         GmLogic::Install(r, *this);
         tasks_->Install(r);
         shop_->Install(r);
+        carShop_->Install(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
                 std::lock_guard lock(mutex_);
@@ -185,6 +197,9 @@ void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
                                                .String(25, Address("GDAdControl", player.id))
                                                .Bytes());
     c.Notify(player.address + ".$update$", progress_->LoginDelta(player.address));
+    Player copy = player;
+    c.Notify(player.address + ".$update$", CarShopLogic::LoginDelta(CarShopStateOf(copy)));
+    rank_->SendLogin(c, player.id);
     c.Notify(player.userInfoAddress + ".$update$",
              Orvan::DeltaWriter().String(0, player.id).String(1, "Player " + player.id).Bytes());
 }
@@ -233,6 +248,13 @@ RouteReply GameLogic::UpdateClientSave(RequestContext& c)
     // The saved entries show in the client's mirror only through this echo.
     c.Notify(c.Address() + ".$update$", Orvan::DeltaWriter().Map(13, saves).Bytes());
     return RouteReply::Ok();
+}
+
+CarShopPlayerState GameLogic::CarShopStateOf(Player& p) const
+{
+    // A new player owns the first car; the collection only grows from it.
+    p.unlockedCars.emplace(options_.rules.firstCarTemplateId, true);
+    return {&p.gold, &p.actionPoints, &p.unlockedCars, &p.carShopBuyTimes, &p.selectedCarId};
 }
 
 GameLogic::Player* GameLogic::PlayerAtLocked(const std::string& address)

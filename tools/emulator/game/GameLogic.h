@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "tools/emulator/GameServerEmulator.h"
+#include "tools/emulator/game/CarShopLogic.h"
 #include "tools/emulator/game/RaceLogic.h"
+#include "tools/emulator/game/RankLogic.h"
 #include "tools/emulator/game/ProgressRules.h"
 #include "tools/emulator/game/ShopLogic.h"
 #include "tools/emulator/game/TaskLogic.h"
@@ -23,6 +25,7 @@ namespace emulator {
 struct GameRules {
     int32_t firstCarTemplateId = 1001;
     std::shared_ptr<const RaceRules> race;  // stage rewards and car power
+    std::shared_ptr<const CarShopRules> carShop;  // car shops and power refills
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
     ProgressRules progress;
 
@@ -81,6 +84,10 @@ public:
         std::string pendingOnlineId;  // the account a confirmed switch would enter
         std::vector<int64_t> savedRobots;
         std::vector<int64_t> loadedRobots;
+        // The car collection beyond the first car (CarShopLogic).
+        std::map<int32_t, bool> unlockedCars;
+        std::map<int32_t, int32_t> carShopBuyTimes;
+        int32_t selectedCarId = 0;
     };
 
     // For the route handlers of the game's areas, each in a file of its own: the logic's
@@ -103,6 +110,7 @@ public:
     // Tasks, achievements and the shop, with their hooks for tests and tools.
     TaskLogic& Tasks() { return *tasks_; }
     ShopLogic& Shop() { return *shop_; }
+    RankLogic& Ranks() { return *rank_; }
 
 private:
     RouteReply PlatformLogin(RequestContext& c);
@@ -123,6 +131,9 @@ private:
     std::unique_ptr<ProgressStore> progress_;
     std::unique_ptr<TaskLogic> tasks_;
     std::unique_ptr<ShopLogic> shop_;
+    std::unique_ptr<CarShopLogic> carShop_;
+    std::unique_ptr<RankLogic> rank_;
+    CarShopPlayerState CarShopStateOf(Player& p) const;
 };
 
 }  // namespace emulator

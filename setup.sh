@@ -8,7 +8,7 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config python3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libglm-dev libfmt-dev libboost-dev libssl-dev libcurl4-openssl-dev
-  nlohmann-json3-dev libbullet-dev
+  nlohmann-json3-dev libbullet-dev libsimdjson-dev
   clang libclang-rt-dev ccache util-linux
 )
 

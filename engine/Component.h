@@ -83,9 +83,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame loop calls these for every live component each frame. The defaults do
+    // nothing but note that the component has no such step, and the loop skips it from
+    // then on; an override never calls them.
+    virtual void FixedUpdate() { skipSteps_ |= SkipFixedUpdate; }
+    virtual void Update() { skipSteps_ |= SkipUpdate; }
+    virtual void LateUpdate() { skipSteps_ |= SkipLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Application events, sent to active and enabled components (World::SendApplicationPause...).
@@ -113,6 +116,11 @@ private:
     bool pendingStart_ = false;
     bool destroying_ = false;
     bool hasFrameCallbacks_ = true;  // false for transforms: they never enter the frame loop
+    // The per-frame steps found to be the do-nothing defaults.
+    static constexpr std::uint8_t SkipFixedUpdate = 1;
+    static constexpr std::uint8_t SkipUpdate = 2;
+    static constexpr std::uint8_t SkipLateUpdate = 4;
+    std::uint8_t skipSteps_ = 0;
     std::size_t frameSlot_ = SIZE_MAX;
     std::vector<std::shared_ptr<detail::TaskState>> tasks_;
 };

@@ -74,7 +74,7 @@ void World::Step(float unscaledDelta)
         time_.fixedTime += fixed;
         time_.inFixedStep = true;
         RunPendingStarts();
-        ForEachEnabled(true, [](Component& c) { c.FixedUpdate(); });
+        RunFrameStep<Component::SkipFixedUpdate, &Component::FixedUpdate>();
         physicsStep_.Invoke();
         tasks_->RunFixedStep();
         time_.inFixedStep = false;
@@ -89,13 +89,13 @@ void World::Step(float unscaledDelta)
 
     // 3. Update.
     RunPendingStarts();
-    ForEachEnabled(true, [](Component& c) { c.Update(); });
+    RunFrameStep<Component::SkipUpdate, &Component::Update>();
 
     // 4. Tasks waiting on frames, seconds, conditions and instructions; timed calls.
     tasks_->RunUpdatePhase();
 
     // 5. LateUpdate.
-    ForEachEnabled(true, [](Component& c) { c.LateUpdate(); });
+    RunFrameStep<Component::SkipLateUpdate, &Component::LateUpdate>();
 
     // 6. End of the frame.
     tasks_->RunEndOfFrame();
@@ -116,6 +116,21 @@ void World::ForEachEnabled(bool startedOnly, F&& f)
         Component* c = frameList_[i];
         if (c && c->enabledCalled_ && !c->destroying_ && (c->started_ || !startedOnly)) {
             Guarded([&] { f(*c); });
+        }
+    }
+}
+
+template <std::uint8_t SkipBit, void (Component::*Step)()>
+void World::RunFrameStep()
+{
+    // As ForEachEnabled(true, ...), in one tight loop: this runs three times a frame over
+    // every component.
+    // Components added during the pass wait for the next one (they have not started yet).
+    const std::size_t n = frameList_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = frameList_[i];
+        if (c && c->enabledCalled_ && c->started_ && !c->destroying_ && !(c->skipSteps_ & SkipBit)) {
+            Guarded([c] { (c->*Step)(); });
         }
     }
 }

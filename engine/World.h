@@ -144,6 +144,10 @@ private:
     // Every component whose OnEnable ran (and, if startedOnly, whose Start ran).
     template <typename F>
     void ForEachEnabled(bool startedOnly, F&& f);
+    // One per-frame step (FixedUpdate, Update or LateUpdate) of every started component,
+    // skipping those whose step is the do-nothing default.
+    template <std::uint8_t SkipBit, void (Component::*Step)()>
+    void RunFrameStep();
     void ProcessDestroys();
     void CompactFrameList();
     void DestroyAllScenes();

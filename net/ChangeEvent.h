@@ -10,6 +10,8 @@
 // Adding and removing swap in a new list with a compare-and-swap loop, so a listener
 // may subscribe from any thread; raising happens only on the main thread.
 // Copying an object does not copy who listens to it: a copied event starts empty.
+// Every decoded field raises its event, mostly with nobody listening, so raising first
+// reads a plain count of the subscriptions and touches the shared list only when there is one.
 
 #include <atomic>
 #include <cstdint>
@@ -37,6 +39,7 @@ public:
         const EventToken token = next.fetch_add(1, std::memory_order_relaxed);
         auto shared = std::make_shared<const Handler>(std::move(handler));
         Update([&](List& list) { list.push_back({token, shared}); });
+        count_.fetch_add(1, std::memory_order_relaxed);
         return token;
     }
 
@@ -54,17 +57,22 @@ public:
                 }
             }
         });
+        if (removed) {
+            count_.fetch_sub(1, std::memory_order_relaxed);
+        }
         return removed;
     }
 
     bool HasHandlers() const
     {
+        if (count_.load(std::memory_order_relaxed) == 0) return false;
         auto list = handlers_.load();
         return list && !list->empty();
     }
 
     void Invoke(Args... args) const
     {
+        if (count_.load(std::memory_order_relaxed) == 0) return;
         auto list = handlers_.load();
         if (!list) return;
         for (const auto& subscription : *list) {
@@ -92,6 +100,7 @@ private:
     }
 
     std::atomic<std::shared_ptr<const List>> handlers_;
+    std::atomic<uint32_t> count_{0};
 };
 
 }  // namespace Orvan

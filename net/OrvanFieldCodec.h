@@ -25,6 +25,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "net/OrderedMap.h"
@@ -216,11 +217,36 @@ int32_t DecodeField(std::span<const uint8_t> data, int64_t pos, int32_t wire, Ow
         field = std::make_shared<OrderedMap<K, V>>();
     }
     auto map = field;  // kept alive even if a handler replaces the field
+    if (map->empty()) {
+        map->Reserve(static_cast<size_t>(count));
+    }
+    K key{};
     for (int32_t i = 0; i < count; ++i) {
         int32_t tag = 0;
         at += OrvanCodecUtils::ReadFieldHeader(block, at, tag, entryWire);
-        K key{};
-        at += ReadValue(block, at, entryWire, key);
+        // The entry already under the key, looked up straight from the wire bytes where
+        // they need no repair: a decode over an unchanged mirror builds no key strings.
+        const typename OrderedMap<K, V>::Entry* entry = nullptr;
+        bool keyBuilt = true;
+        if constexpr (std::is_same_v<K, std::string>) {
+            std::string_view text;
+            int32_t used = 0;
+            if (OrvanCodecUtils::ReadValidUtf8(block, at, entryWire, text, used)) {
+                entry = map->FindEntry(text);
+                keyBuilt = false;
+                if (!entry || tag != 1) {
+                    key.assign(text);
+                    keyBuilt = true;
+                }
+            } else {
+                OrvanCodecUtils::ReadString(block, at, entryWire, key);
+                entry = map->FindEntry(key);
+            }
+            at += used;
+        } else {
+            at += ReadValue(block, at, entryWire, key);
+            entry = map->FindEntry(key);
+        }
         if (tag == 2) {
             map->Remove(key);
             removed.Invoke(owner, key);
@@ -234,29 +260,53 @@ int32_t DecodeField(std::span<const uint8_t> data, int64_t pos, int32_t wire, Ow
         at += OrvanCodecUtils::ReadFieldHeader(block, at, valueNumber, valueWire);
         if constexpr (detail::IsSharedPtr<V>::value) {
             using R = typename V::element_type;
+            const K& entryKey = keyBuilt ? key : entry->first;
             int32_t valueLength = 0;
             at += OrvanCodecUtils::ReadLength(block, at, valueWire, valueLength);
             const auto body = block.subspan(static_cast<size_t>(at), static_cast<size_t>(valueLength));
             at += valueLength;
             if (valueLength == 0) {
-                const bool present = map->Put(key, nullptr);
-                (present ? replaced : added).Invoke(owner, key, V());
+                const bool present = entry != nullptr;
+                const K eventKey = entryKey;  // the entry's own key would not outlive a handler's remove
+                if (present) {
+                    entry->second = nullptr;
+                } else {
+                    map->Put(eventKey, nullptr);
+                }
+                (present ? replaced : added).Invoke(owner, eventKey, V());
                 continue;
             }
-            if (V* slot = map->Find(key); slot && *slot) {
-                V record = *slot;
+            if (entry && entry->second) {
+                V record = entry->second;
                 record->UnmarshalRange(body);
                 continue;
             }
             auto record = std::make_shared<R>();
-            const bool present = map->Put(key, record);
+            const bool present = entry != nullptr;
+            const K eventKey = entryKey;
+            if (present) {
+                entry->second = record;
+            } else {
+                map->Put(eventKey, record);
+            }
             record->UnmarshalRange(body);
-            (present ? replaced : added).Invoke(owner, key, record);
+            (present ? replaced : added).Invoke(owner, eventKey, record);
         } else {
-            V value{};
-            at += ReadValue(block, at, valueWire, value);
-            const bool present = map->Put(key, value);
-            (present ? replaced : added).Invoke(owner, key, value);
+            if (entry) {
+                // Read straight into the stored value: a text reuses its buffer.
+                at += ReadValue(block, at, valueWire, entry->second);
+                if (replaced.HasHandlers()) {
+                    // Copies for the handlers, which may remove the entry while they run.
+                    const K eventKey = entry->first;
+                    const V eventValue = entry->second;
+                    replaced.Invoke(owner, eventKey, eventValue);
+                }
+            } else {
+                V value{};
+                at += ReadValue(block, at, valueWire, value);
+                map->Put(key, value);
+                added.Invoke(owner, key, value);
+            }
         }
     }
     return width + length;

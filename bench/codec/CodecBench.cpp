@@ -1,6 +1,7 @@
 // Encoding and decoding speed of the field codec on the bodies the game handles most:
 // the player entity fully populated with its maps and records (its first "$update$"),
-// a large response with a map of records, and a small login answer.
+// a large response with a map of records, and a small login answer. BM_PlayerRatios times
+// encode and both decodes side by side and prints decode time as a multiple of encode time.
 
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "data/entities/GDPlayer.h"
 #include "net/messages/RespLoadEditorMap.h"
 #include "net/messages/RespLogin.h"
+#include "bench/MedianTime.h"
 #include "tests/codec/ProtocolValues.h"
 
 namespace {
@@ -234,8 +236,42 @@ void BM_LoginResponseDecode(benchmark::State& state)
     DecodeNew(state, login);
 }
 
+// One run, three figures: encode, decode into a fresh player, decode into the held mirror,
+// and the two decode times as multiples of the encode time.
+void BM_PlayerRatios(benchmark::State& state)
+{
+    const auto player = FullPlayer();
+    const auto body = player->Marshal();
+    const auto size = static_cast<int32_t>(body.size());
+    GDPlayer mirror;
+    int64_t gold = 0;
+    mirror.OnGoldChanged.Add([&](GDPlayer&, int64_t value) { gold = value; });
+    mirror.Unmarshal(body, 0, size);
+    double encode = 0;
+    double fresh = 0;
+    double held = 0;
+    for (auto _ : state) {
+        encode = bench_support::MedianNanos([&] { benchmark::DoNotOptimize(player->Marshal()); }, 15, 200);
+        fresh = bench_support::MedianNanos(
+            [&] {
+                GDPlayer decoded;
+                decoded.Unmarshal(body, 0, size);
+                benchmark::DoNotOptimize(&decoded);
+            },
+            15, 40);
+        held = bench_support::MedianNanos([&] { mirror.Unmarshal(body, 0, size); }, 15, 60);
+    }
+    benchmark::DoNotOptimize(gold);
+    state.counters["encode_us"] = encode / 1000;
+    state.counters["decode_new_us"] = fresh / 1000;
+    state.counters["decode_held_us"] = held / 1000;
+    state.counters["new_per_encode"] = fresh / encode;
+    state.counters["held_per_encode"] = held / encode;
+}
+
 }  // namespace
 
+BENCHMARK(BM_PlayerRatios)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerEncode);
 BENCHMARK(BM_PlayerDecodeNew);
 BENCHMARK(BM_PlayerDecodeInPlace);

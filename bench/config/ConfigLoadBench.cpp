@@ -1,5 +1,7 @@
-// Load time of the configuration file, next to what the JSON library alone takes to parse the
-// same text: for the sample and for a file a hundred times its size.
+// Load time of the configuration file, next to what a JSON library alone takes to parse the
+// same text (simdjson's document parser, and the JSON library of the tools): for the sample
+// and for a file a hundred times its size. BM_LoadRatios times the load and the bare simdjson
+// parse side by side and prints the load as a multiple of the parse.
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -8,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
+#include "bench/MedianTime.h"
 #include "data/config/StaticConfig.h"
 
 namespace {
@@ -84,14 +88,57 @@ void ParseOnly(benchmark::State& state, const std::string& text)
     state.counters["file_bytes"] = static_cast<double>(text.size());
 }
 
+// The whole text parsed into simdjson's document, every value checked, nothing mapped.
+void SimdjsonParse(simdjson::dom::parser& parser, const simdjson::padded_string& padded)
+{
+    simdjson::dom::element root;
+    if (parser.parse(padded).get(root)) {
+        throw std::runtime_error("simdjson refused the file");
+    }
+    benchmark::DoNotOptimize(root);
+}
+
+void BareParse(benchmark::State& state, const std::string& text)
+{
+    const simdjson::padded_string padded(text);
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        SimdjsonParse(parser, padded);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+
+void Ratio(benchmark::State& state, const std::string& text, int calls)
+{
+    const simdjson::padded_string padded(text);
+    simdjson::dom::parser parser;
+    double load = 0;
+    double parse = 0;
+    for (auto _ : state) {
+        load = bench_support::MedianNanos([&] { benchmark::DoNotOptimize(StaticConfig::FromString(text)); }, 11, calls);
+        parse = bench_support::MedianNanos([&] { SimdjsonParse(parser, padded); }, 11, calls);
+    }
+    state.counters["load_us"] = load / 1000;
+    state.counters["simdjson_parse_us"] = parse / 1000;
+    state.counters["load_per_parse"] = load / parse;
+}
+
+void BM_LoadRatios_Sample(benchmark::State& state) { Ratio(state, Sample(), 50); }
+void BM_LoadRatios_Large(benchmark::State& state) { Ratio(state, Large(), 1); }
 void BM_LoadSample(benchmark::State& state) { Load(state, Sample()); }
+void BM_ParseSampleSimdjsonOnly(benchmark::State& state) { BareParse(state, Sample()); }
+void BM_ParseLargeSimdjsonOnly(benchmark::State& state) { BareParse(state, Large()); }
 void BM_ParseSampleJsonOnly(benchmark::State& state) { ParseOnly(state, Sample()); }
 void BM_LoadLarge(benchmark::State& state) { Load(state, Large()); }
 void BM_ParseLargeJsonOnly(benchmark::State& state) { ParseOnly(state, Large()); }
 
 }  // namespace
 
+BENCHMARK(BM_LoadRatios_Sample)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRatios_Large)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSample)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseSampleSimdjsonOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseLargeSimdjsonOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseSampleJsonOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseLargeJsonOnly)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,13 @@
-// The cost of one frame step for a scene of objects that each have an Update, per object.
+// The cost of one frame step for a scene of objects that each have an Update, per object,
+// and BM_FrameStepRatio: that cost as a multiple of a plain loop of virtual calls doing the
+// same work on the same kind of transforms.
+
+#include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/MedianTime.h"
 #include "engine/GameObject.h"
 #include "engine/TestDriver.h"
 #include "engine/Transform.h"
@@ -11,6 +17,22 @@ namespace {
 class Spinner : public engine::Component {
 public:
     void Update() override { GetTransform()->Rotate(engine::Vector3(0, 1, 0), 1.0f); }
+};
+
+// The same work without the engine: one virtual call per object.
+class PlainUpdate {
+public:
+    virtual ~PlainUpdate() = default;
+    virtual void Update() = 0;
+};
+
+class PlainSpinner : public PlainUpdate {
+public:
+    explicit PlainSpinner(engine::Transform* transform) : transform_(transform) {}
+    void Update() override { transform_->Rotate(engine::Vector3(0, 1, 0), 1.0f); }
+
+private:
+    engine::Transform* transform_;
 };
 
 void BM_FrameStep(benchmark::State& state)
@@ -29,5 +51,33 @@ void BM_FrameStep(benchmark::State& state)
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameStep)->Arg(1000);
+
+void BM_FrameStepRatio(benchmark::State& state)
+{
+    const auto count = state.range(0);
+    engine::TestDriver driver;
+    std::vector<std::unique_ptr<PlainUpdate>> plain;
+    for (std::int64_t i = 0; i < count; ++i) {
+        engine::GameObject::Create("Spinner")->AddComponent<Spinner>();
+        plain.push_back(std::make_unique<PlainSpinner>(engine::GameObject::Create("Plain")->GetTransform()));
+    }
+    driver.Step();
+    double frame = 0;
+    double loop = 0;
+    for (auto _ : state) {
+        frame = bench_support::MedianNanos([&] { driver.Step(); }, 21, 200);
+        loop = bench_support::MedianNanos(
+            [&] {
+                for (auto& p : plain) {
+                    p->Update();
+                }
+            },
+            21, 200);
+    }
+    state.counters["frame_per_object_ns"] = frame / static_cast<double>(count);
+    state.counters["loop_per_object_ns"] = loop / static_cast<double>(count);
+    state.counters["frame_per_loop"] = frame / loop;
+}
+BENCHMARK(BM_FrameStepRatio)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

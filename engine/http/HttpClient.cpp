@@ -222,6 +222,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(std::string url, HttpOptions opti
     }
     transfer->easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);  // a small request is not held back by Nagle's algorithm
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);

@@ -145,6 +145,10 @@ struct SocketCore : std::enable_shared_from_this<SocketCore> {
                 if (ec) {
                     return self->Fail(op, "connect", ec);
                 }
+                // Small frames go out at once: with Nagle's algorithm a write that follows an
+                // unacknowledged one waits for the peer's delayed acknowledgement.
+                error_code noDelay;
+                self->Lowest()->socket().set_option(tcp::no_delay(true), noDelay);
                 if (self->secure) {
                     self->secure->next_layer().async_handshake(ssl::stream_base::client, [self, op](const error_code& ec) {
                         if (ec) {

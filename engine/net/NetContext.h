@@ -15,8 +15,10 @@ namespace engine {
 class NetContext {
 public:
     static boost::asio::io_context& IoContext();
-    // Runs every handler that is ready, without blocking; returns how many ran.
+    // Runs every handler that is ready, without blocking, and again for what those made
+    // ready, up to MaxPollRounds rounds; returns how many ran.
     static size_t Poll();
+    static constexpr int MaxPollRounds = 8;
 
     // A PEM file of extra certificate authorities trusted for wss, besides the system's
     // (a test CA, or a private deployment's). Empty: the system's store alone.

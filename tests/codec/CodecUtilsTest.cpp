@@ -167,9 +167,15 @@ TEST(CodecUtils, TextIsKeptAsValidUtf8)
         {"0C 00 02 61 FF", "a\xEF\xBF\xBD"},              // a stray byte becomes U+FFFD
         {"0C 00 02 E4 BD", "\xEF\xBF\xBD"},               // a cut-off sequence too
         {"0C 00 02 C0 80", "\xEF\xBF\xBD\xEF\xBF\xBD"},   // an overlong form is no character
+        {"0C 00 03 ED A0 80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // nor is a surrogate
+        {"0C 00 04 F0 9F 9A 97", "\xF0\x9F\x9A\x97"},   // four bytes stay
+        // Runs long enough to be checked eight bytes at a time, with the fault after them.
+        {"0C 00 0A 61 62 63 64 65 66 67 68 69 FF", "abcdefghi\xEF\xBF\xBD"},
+        {"0C 00 0B 61 62 63 64 65 66 67 68 E4 BD A0", "abcdefgh\xE4\xBD\xA0"},
+        {"0C 00 0A 61 62 63 64 65 66 67 68 E4 BD", "abcdefgh\xEF\xBF\xBD"},
     };
     for (const auto& c : cases) {
-        std::string text;
+        std::string text = "an older and longer value that the decode replaces";
         const auto bytes = Hex(c.body);
         OrvanCodecUtils::ReadString(bytes, 2, 4, text);
         EXPECT_EQ(text, c.text) << c.body;

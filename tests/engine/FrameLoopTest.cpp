@@ -110,6 +110,37 @@ TEST_F(FrameLoopTest, TimeReadsTheFrameAndTheClock)
     EXPECT_EQ(engine::Clock::Current().LocalOffsetSeconds(before), 8 * 3600);
 }
 
+// Steps a component leaves at the default are skipped from their first call on; the ones it
+// overrides, itself or through a base class, keep running every frame.
+class LateOnly : public engine::Component {
+public:
+    void LateUpdate() override { ++late; }
+    int late = 0;
+};
+
+class LateAndUpdate : public LateOnly {
+public:
+    void Update() override { ++update; }
+    int update = 0;
+};
+
+TEST_F(FrameLoopTest, StepsLeftAtTheDefaultAreSkippedAndOverriddenOnesRun)
+{
+    auto* late = GameObject::Create("L")->AddComponent<LateOnly>();
+    auto* both = GameObject::Create("B")->AddComponent<LateAndUpdate>();
+    driver.StepFrames(3, 0.05f);
+    EXPECT_EQ(late->late, 3);
+    EXPECT_EQ(both->late, 3);
+    EXPECT_EQ(both->update, 3);
+    // A component enabled again after a pause keeps its steps.
+    both->SetEnabled(false);
+    driver.Step();
+    both->SetEnabled(true);
+    driver.Step();
+    EXPECT_EQ(both->update, 4);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "Update"), 5);
+}
+
 TEST(RandomTest, SeededAndInjectedDrawsAreKnown)
 {
     engine::Random a(7), b(7);

@@ -369,6 +369,11 @@ void GameServerEmulator::Core::DoAccept()
             refuse = faults.refuseConnections;
             ++(refuse ? stats.refusedConnections : stats.connections);
         }
+        if (!refuse) {
+            // Answers go out at once, not held back behind the previous write's acknowledgement.
+            error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
+        }
         if (refuse) {
             error_code ignored;
             socket.close(ignored);

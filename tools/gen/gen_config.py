@@ -4,7 +4,8 @@
 Usage: gen_config.py <tables.schema> <output folder>
 
 Writes ConfigRows.h (one record per design table and the constants object, with the JSON
-mapping declared), ConfigRowsJson.cpp (the mapping by field name), StaticConfig.h and
+mapping declared), ConfigRowsJson.cpp (the mapping by field name), ConfigRowsFast.cpp (the
+same mapping for the quick reader, data/config/ConfigFastJson.h), StaticConfig.h and
 StaticConfig.cpp (the tables in file order, their id maps, link and the look-ups). The row
 methods named in the schema are declared here and written by hand.
 """
@@ -161,6 +162,55 @@ def gen_rows_source(blocks):
     return "".join(out)
 
 
+def gen_rows_fast(blocks):
+    out = [HEADER, '#include "data/config/ConfigFastJson.h"\n\n', '#include "data/config/StaticConfig.h"\n\n',
+           "namespace ConfigFast {\n\nnamespace {\n\n"]
+    for b in blocks:
+        names = ", ".join(f'"{name}"' for name, _, _ in b.fields)
+        out.append(f"bool ReadRow(ondemand::value value, ::{b.name}& row)\n{{\n")
+        out.append(f"    static constexpr std::string_view fields[] = {{{names}}};\n")
+        out.append("    return ReadProperties(value, fields, [&](size_t at, ondemand::value property) {\n")
+        out.append("        switch (at) {\n")
+        for i, (name, _, _) in enumerate(b.fields):
+            out.append(f"        case {i}: return Read(property, row.{name});\n")
+        out.append("        default: return Validate(property, 1);\n        }\n    });\n}\n\n")
+    out.append("}  // namespace\n\n")
+    out.append("std::unique_ptr<StaticConfig> ReadStaticConfig(std::string_view text)\n{\n")
+    out.append("    Scratch& scratch = Scratch::ForThisThread();\n")
+    out.append("    ondemand::document document;\n    ondemand::object root;\n")
+    out.append("    if (scratch.Iterate(text).get(document) || document.get_object().get(root)) {\n")
+    out.append("        return nullptr;\n    }\n")
+    names = ", ".join(f'"{b.name}"' for b in blocks)
+    out.append(f"    static constexpr std::string_view tables[] = {{{names}}};\n")
+    out.append(f"    bool seen[{len(blocks)}] = {{}};\n")
+    out.append("    auto config = std::make_unique<StaticConfig>();\n    size_t expected = 0;\n")
+    out.append("    for (auto property : root) {\n        ondemand::field field;\n        size_t at = 0;\n")
+    out.append("        if (std::move(property).get(field) || !FieldIndex(field, tables, expected, at)) {\n")
+    out.append("            return nullptr;\n        }\n")
+    out.append("        expected = at + 1;\n")
+    out.append("        if (at < std::size(tables)) {\n")
+    out.append("            if (seen[at]) {\n                return nullptr;  // the full reader decides which one counts\n            }\n")
+    out.append("            seen[at] = true;\n        }\n")
+    out.append("        ondemand::value value = field.value();\n        bool read = false;\n        switch (at) {\n")
+    for i, b in enumerate(blocks):
+        if b.kind == "table":
+            out.append(f"        case {i}:\n            read = ReadTable(value, config->{b.name}, "
+                       f"[](ondemand::value row, ::{b.name}& into) {{ return ReadRow(row, into); }});\n            break;\n")
+        else:
+            out.append(f"        case {i}: {{\n            ondemand::json_type type{{}};\n")
+            out.append(f"            auto record = std::make_shared<::{b.name}>();\n")
+            out.append("            read = !value.type().get(type) && type == ondemand::json_type::object && ReadRow(value, *record);\n")
+            out.append(f"            config->{b.name} = std::move(record);\n            break;\n        }}\n")
+    out.append("        default:\n            read = Validate(value, 1);\n            break;\n        }\n")
+    out.append("        if (!read) {\n            return nullptr;\n        }\n    }\n")
+    out.append("    // Nothing may follow the object, and every table and the constants must be there.\n")
+    out.append("    const char* after = nullptr;\n")
+    out.append("    if (!document.current_location().get(after)) {\n        return nullptr;\n    }\n")
+    out.append("    for (const bool found : seen) {\n        if (!found) {\n            return nullptr;\n        }\n    }\n")
+    out.append("    return config;\n}\n\n}  // namespace ConfigFast\n")
+    return "".join(out)
+
+
 def gen_config_header(blocks):
     out = [HEADER, "#pragma once\n\n",
            "#include <cstdint>\n#include <memory>\n#include <string>\n#include <string_view>\n#include <vector>\n\n",
@@ -180,7 +230,10 @@ def gen_config_header(blocks):
     out.append("\n    // Reads the file and links it. Throws ConfigError naming the table, the row and the\n")
     out.append("    // rule when the file is not valid JSON, lacks a table or the constants, holds a row of\n")
     out.append("    // the wrong shape, a null row, a repeated Id or a link to a missing row.\n")
-    out.append("    static std::unique_ptr<StaticConfig> FromString(std::string_view json);\n\n")
+    out.append("    static std::unique_ptr<StaticConfig> FromString(std::string_view json);\n")
+    out.append("    // The file's tables read by the full JSON reader alone, not yet linked: the reference\n")
+    out.append("    // FromString's quick reader must agree with, and the reader that names every fault.\n")
+    out.append("    static std::unique_ptr<StaticConfig> ReadFull(std::string_view json);\n\n")
     out.append("    // Builds every id map anew from the arrays; on a fault the previous maps stay.\n")
     out.append("    void link();\n\n")
     out.append("    // The row of an id, or null.\n")
@@ -196,7 +249,14 @@ def gen_config_header(blocks):
 def gen_config_source(blocks):
     tables = [b for b in blocks if b.kind == "table"]
     out = [HEADER, '#include "data/config/StaticConfig.h"\n\n', '#include "data/config/ConfigJson.h"\n\n',
+           "namespace ConfigFast {\nstd::unique_ptr<StaticConfig> ReadStaticConfig(std::string_view text);\n}\n\n",
            "std::unique_ptr<StaticConfig> StaticConfig::FromString(std::string_view json)\n{\n",
+           "    // The quick reader takes a well-formed file; whatever it leaves, the full reader reads\n",
+           "    // and refuses with the table, the row and the rule.\n",
+           "    auto config = ConfigFast::ReadStaticConfig(json);\n",
+           "    if (!config) {\n        config = ReadFull(json);\n    }\n",
+           "    config->link();\n    return config;\n}\n\n",
+           "std::unique_ptr<StaticConfig> StaticConfig::ReadFull(std::string_view json)\n{\n",
            "    const nlohmann::json root = ConfigJson::ParseRoot(json);\n",
            "    auto config = std::make_unique<StaticConfig>();\n"]
     for b in blocks:
@@ -204,7 +264,7 @@ def gen_config_source(blocks):
             out.append(f'    ConfigJson::ReadTable(root, "{b.name}", {text_key(b)}, config->{b.name});\n')
         else:
             out.append(f'    ConfigJson::ReadObject(root, "{b.name}", config->{b.name});\n')
-    out.append("    config->link();\n    return config;\n}\n\n")
+    out.append("    return config;\n}\n\n")
     out.append("void StaticConfig::link()\n{\n")
     for b in tables:
         key = KEY_TYPES[b.key]
@@ -253,6 +313,7 @@ def main(argv):
     os.makedirs(out_dir, exist_ok=True)
     write(os.path.join(out_dir, "ConfigRows.h"), gen_rows_header(blocks))
     write(os.path.join(out_dir, "ConfigRowsJson.cpp"), gen_rows_source(blocks))
+    write(os.path.join(out_dir, "ConfigRowsFast.cpp"), gen_rows_fast(blocks))
     write(os.path.join(out_dir, "StaticConfig.h"), gen_config_header(blocks))
     write(os.path.join(out_dir, "StaticConfig.cpp"), gen_config_source(blocks))
     return 0

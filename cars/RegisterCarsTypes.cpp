@@ -1,6 +1,10 @@
 #include "cars/RegisterCarsTypes.h"
 
+#include "cars/IUICarAtlasItem.h"
+#include "cars/IUICarShopMoneyItem.h"
+#include "cars/IUICarShopScene.h"
 #include "cars/RenderModelController.h"
+#include "cars/UICameraTouchController.h"
 #include "cars/RenderModelItem.h"
 #include "cars/UICarItem.h"
 #include "cars/UICarModelItem.h"
@@ -36,4 +40,15 @@ void RegisterCarsTypes()
 #endif
     r.Register<main_carView>("main_carView");
     r.Register<UICarModelItem>("UICarModelItem");
+    r.Register<IUICarShopScene>("IUICarShopScene")
+        .Field("_cameraContainer", &IUICarShopScene::_cameraContainer)
+        .Field("_smokeEffect", &IUICarShopScene::_smokeEffect)
+        .Field("_boxCarParentTrans", &IUICarShopScene::_boxCarParentTrans)
+        .Field("_carStand", &IUICarShopScene::_carStand)
+        .Field("_min", &IUICarShopScene::_min)
+        .Field("_max", &IUICarShopScene::_max)
+        .Field("new_speed", &IUICarShopScene::new_speed);
+    r.Register<UICameraTouchController>("UICameraTouchController").Field("panel", &UICameraTouchController::panel);
+    r.Register<IUICarShopMoneyItem>("IUICarShopMoneyItem");
+    r.Register<IUICarAtlasItem>("IUICarAtlasItem");
 }

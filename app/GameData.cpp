@@ -67,9 +67,15 @@ engine::Task GameData::ReqHttpServer()
 {
     engine::HttpOptions options;
     options.timeoutSeconds = CookieTimeoutMs / 1000.0;
+    options.maxBodyBytes = MaxCookieReplyBytes;
     auto request = engine::HttpClient::Instance().Get(GameApplication::httpServerUrl, options);
     co_await request;
-    if (request->Succeeded()) {
+    // A cookie longer than a connection request can carry would fail every connect.
+    const size_t cookieLength = request->GetResponseHeader("Set-Cookie").value_or("").size();
+    if (request->Succeeded() && cookieLength > MaxCookieLength) {
+        engine::LogErrorF("the server's cookie is {} bytes, more than {}", cookieLength, MaxCookieLength);
+    }
+    if (request->Succeeded() && cookieLength <= MaxCookieLength) {
         cookie = request->GetResponseHeader("Set-Cookie").value_or("");
         if (link_.setCookie) {
             link_.setCookie(cookie);

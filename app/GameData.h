@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -136,6 +138,9 @@ public:
 
     static constexpr float RetryDelaySeconds = 0.1f;
     static constexpr long CookieTimeoutMs = 3000;
+    // The cookie reply is a short header and an empty body; more counts as a failed fetch.
+    static constexpr size_t MaxCookieLength = 4096;
+    static constexpr uint64_t MaxCookieReplyBytes = 64 * 1024;
 
 private:
     // One attempt.

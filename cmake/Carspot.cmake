@@ -15,6 +15,14 @@ if(CARSPOT_SANITIZE)
   target_compile_options(carspot_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(carspot_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(CARSPOT_FUZZ)
+  # Coverage for every library, not only the fuzz target's own file: the fuzzer steers by
+  # the edges it reaches in the readers it drives.
+  # UBSan's function-type check cannot be combined with coverage in coroutine code on
+  # clang 14 ("cannot represent a difference across sections"); the fuzz build drops it.
+  target_compile_options(carspot_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+  target_link_options(carspot_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # Everything the main program links; each folder appends its library.
 add_library(carspot_main_deps INTERFACE)

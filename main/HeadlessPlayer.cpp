@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/platform/Application.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/screens/UIReconnectController.h"
 
 namespace {
 
@@ -15,6 +17,10 @@ constexpr const char* kReconnectDialog = "UIReconnect";
 void HeadlessPlayer::Attach(GameApplication& game)
 {
     game_ = &game;
+    realDialog_ = game.guiManager != nullptr;
+    if (realDialog_) {
+        return;
+    }
     auto lookUp = game.isPanelOpen;
     game.isPanelOpen = [this, lookUp](const std::string& name) {
         if (name == kReconnectDialog) {
@@ -52,6 +58,10 @@ void HeadlessPlayer::Open()
 
 void HeadlessPlayer::Update()
 {
+    if (realDialog_) {
+        PressRealDialog();
+        return;
+    }
     if (!game_ || !open_ || !armed_ || engine::Time::RealtimeSinceStartupAsDouble() < pressAt_) {
         return;
     }
@@ -80,6 +90,42 @@ engine::Task HeadlessPlayer::Press()
     armed_ = false;
     ++reconnects_;
     game_->ReportTrace("Reconnect", {{"version", engine::Application::Version()}});
+}
+
+// The real dialog: pressed after the pause whenever its button can be pressed (it is
+// again after a failed attempt); the dialog closing after a press is a reconnect.
+void HeadlessPlayer::PressRealDialog()
+{
+    GUIManager* gui = game_ ? game_->guiManager : nullptr;
+    auto* dialog = gui ? dynamic_cast<UIReconnectController*>(gui->GetPanel("UIReconnect")) : nullptr;
+    if (!dialog) {
+        if (open_ && pressedReal_) {
+            ++reconnects_;  // the dialog reports the reconnect itself
+        }
+        open_ = armed_ = pressedReal_ = false;
+        return;
+    }
+    const double now = engine::Time::RealtimeSinceStartupAsDouble();
+    if (!open_) {
+        engine::LogWarning("the connection to the server was lost: reconnect dialog open");
+        open_ = true;
+    }
+    if (!dialog->isCanClick) {
+        armed_ = false;
+        return;
+    }
+    if (!armed_) {
+        armed_ = true;
+        pressAt_ = now + answerDelaySeconds;
+    }
+    if (now < pressAt_) {
+        return;
+    }
+    armed_ = false;
+    pressedReal_ = true;
+    ++presses_;
+    engine::LogInfo("reconnect dialog: pressing its button");
+    dialog->OnReconnect();
 }
 
 void HeadlessPlayer::OnDestroy()

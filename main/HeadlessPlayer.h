@@ -12,8 +12,9 @@ class GameApplication;
 // real-time pause; an attempt that fails (the dialog hears New_ConnectFail) is answered
 // again after the same pause, so a lost server is reconnected once it is back.
 //
-// Until the game has its reconnect screen, this is also the dialog: it takes the root's
-// seams for opening "UIReconnect" and asking whether it is open.
+// With a panel manager it presses the real "UIReconnect" dialog's button; a root without
+// one (the start-up tests) gets this as the dialog: it takes the root's seams for opening
+// "UIReconnect" and asking whether it is open.
 class HeadlessPlayer : public engine::Component {
 public:
     // Real seconds between the dialog opening (or an attempt failing) and the press.
@@ -31,6 +32,7 @@ public:
 private:
     void Open();
     engine::Task Press();
+    void PressRealDialog();
 
     GameApplication* game_ = nullptr;
     ChangeHub<IEventType>::Token failToken_{};
@@ -39,6 +41,8 @@ private:
     bool armed_ = false;
     double pressAt_ = 0.0;
     int running_ = 0;
+    bool realDialog_ = false;
+    bool pressedReal_ = false;
     int presses_ = 0;
     int reconnects_ = 0;
 };

@@ -15,11 +15,17 @@
 // --fps       frames per second (default 60)
 // --fast      frames as fast as possible instead of paced to real time
 // --stay      keep running after the login instead of ending there
+// --script    play an input script (the format is in tools/scenario/ScenarioScript.h and the
+//             README) instead of the headless player; the run goes on after the login
+//             (default --seconds 120)
+// --stop-on   end the run as soon as this panel is open (as the script command stop-on)
 // --help      this text
 //
 // Exit codes: 0 once logged in (or at the end of --seconds with --stay, logged in), 1 when
 // the time ran out before the login, 2 on a bad argument, 3 when start-up stopped (no
 // content, a data folder that cannot be made, a broken configuration); the reason is logged.
+// With a script: 0 when its stop panel opened (or, without one, when it ended logged in), 1 when
+// it failed or the time ran out, 2 when it cannot be read.
 
 #include <unistd.h>
 
@@ -53,7 +59,13 @@
 #include "race/RegisterRaceTypes.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
+#include "tools/emulator/game/VerificationService.h"
 #include "tools/emulator/game/VersionManifest.h"
+#include "tools/scenario/ScenarioError.h"
+#include "tools/scenario/ScenarioPlayer.h"
+#include "engine/http/HttpClient.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/screens/UIRealNameController.h"
 #include "ui/framework/GameUiLayer.h"
 #include "ui/screens/UILoadingController.h"
 
@@ -68,7 +80,7 @@ constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
 
 constexpr const char* kUsage =
     "usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] "
-    "[--help]\n"
+    "[--script=PATH] [--stop-on=PANEL] [--help]\n"
     "  --server=URL     game server (ws://host:port/ws or wss://host/ws); default: the embedded emulator\n"
     "  --data-dir=PATH  data folder with the stored settings (default: carspot-data beside the program)\n"
     "  --content=PATH   content pack (default: the one the program was built from)\n"
@@ -76,6 +88,8 @@ constexpr const char* kUsage =
     "  --fps=N          frames per second (default 60)\n"
     "  --fast           frames as fast as possible instead of paced\n"
     "  --stay           keep running after the login\n"
+    "  --script=PATH    play an input script (see the README); default --seconds 120\n"
+    "  --stop-on=PANEL  end the run once this panel is open\n"
     "exit codes: 0 logged in, 1 time ran out, 2 bad argument, 3 start-up stopped\n";
 
 bool ParseNumber(std::string_view text, double& out)
@@ -101,6 +115,9 @@ struct Options {
     std::string server;
     std::string dataDir;
     std::string content;
+    std::string script;
+    std::string stopOn;
+    bool secondsGiven = false;
     engine::RunnerOptions runner;
 };
 
@@ -173,6 +190,7 @@ int main(int argc, char** argv)
         }
         if (arg.rfind("--seconds=", 0) == 0 && ParseNumber(arg.substr(10), value)) {
             opt.seconds = value;
+            opt.secondsGiven = true;
         } else if (arg.rfind("--fps=", 0) == 0 && ParseNumber(arg.substr(6), value) && value >= 1 && value <= 1000) {
             opt.runner.framesPerSecond = static_cast<int>(value);
         } else if (arg == "--fast") {
@@ -180,11 +198,25 @@ int main(int argc, char** argv)
         } else if (arg == "--stay") {
             opt.stay = true;
         } else if (Take(arg, "--server=", opt.server) || Take(arg, "--data-dir=", opt.dataDir) ||
-                   Take(arg, "--content=", opt.content)) {
+                   Take(arg, "--content=", opt.content) || Take(arg, "--script=", opt.script) ||
+                   Take(arg, "--stop-on=", opt.stopOn)) {
         } else {
             engine::LogErrorF("unknown or malformed argument: {}", arg);
             std::cerr << kUsage;
             return kBadArgument;
+        }
+    }
+
+    std::optional<scenario::ScenarioScript> script;
+    if (!opt.script.empty()) {
+        try {
+            script = scenario::ScenarioScript::ReadFile(opt.script);
+        } catch (const scenario::ScenarioError& e) {
+            engine::LogErrorF("carspot: {}", e.what());
+            return kBadArgument;
+        }
+        if (!opt.secondsGiven) {
+            opt.seconds = 120.0;
         }
     }
 
@@ -213,6 +245,7 @@ int main(int argc, char** argv)
     GameApplication::ServerHosts hosts;
     std::unique_ptr<emulator::GameServerEmulator> embedded;
     std::unique_ptr<emulator::GameLogic> logic;
+    std::unique_ptr<emulator::VerificationService> verification;
     if (opt.server.empty()) {
         emulator::GameLogicOptions logicOptions;
         try {
@@ -224,6 +257,12 @@ int main(int argc, char** argv)
         embedded = std::make_unique<emulator::GameServerEmulator>();
         logic = std::make_unique<emulator::GameLogic>(*embedded, logicOptions);
         embedded->Start();
+        // The real-name check asks the embedded verification service, whose authority
+        // was made for this run; the game trusts only it.
+        verification = std::make_unique<emulator::VerificationService>();
+        verification->Start();
+        UIRealNameController::VerificationUrl() = verification->BaseUrl();
+        engine::HttpClient::Instance().SetCaFile(verification->CaFile());
         // The embedded server speaks plain WebSocket on loopback and answers the update
         // check's manifest too, so no run contacts a host that is not there.
         hosts.fixedHost = "127.0.0.1:" + std::to_string(embedded->Port());
@@ -281,8 +320,21 @@ int main(int argc, char** argv)
             GameApplication* game = launcher->game;
             // Without an input script nobody else plays: the headless player answers the
             // reconnect dialog by itself.
-            auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
-            player->Attach(*game);
+            std::unique_ptr<scenario::ScenarioPlayer> scripted;
+            if (script || !opt.stopOn.empty()) {
+                scripted = std::make_unique<scenario::ScenarioPlayer>(
+                    script ? std::move(*script) : scenario::ScenarioScript{}, [game](const std::string& name) {
+                        IPanel* p = game->guiManager ? game->guiManager->GetPanel(name) : nullptr;
+                        return p && p->gameObject()->ActiveInHierarchy();
+                    });
+                if (!opt.stopOn.empty()) {
+                    scripted->StopOnPanel(opt.stopOn);
+                }
+            }
+            if (!script) {
+                auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
+                player->Attach(*game);
+            }
 
             engine::HeadlessRunner runner(world, opt.runner);
             const auto wallStart = std::chrono::steady_clock::now();
@@ -290,6 +342,12 @@ int main(int argc, char** argv)
             runner.SetStopCondition([&] {
                 if (!game->StartupFailure().empty()) {
                     return true;
+                }
+                if (scripted) {
+                    scripted->Tick();
+                    if (scripted->Ended()) {
+                        return true;
+                    }
                 }
                 if (!opt.runner.paced && opt.seconds >= 0 &&
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() >= opt.seconds) {
@@ -303,7 +361,7 @@ int main(int argc, char** argv)
                     engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", game->gameData->PlayerAddress,
                                      UILoadingController::instance ? UILoadingController::instance->EndCount() : 0);
                 }
-                return !opt.stay;
+                return !opt.stay && !scripted;
             });
             const auto frames = runner.Run(opt.runner.paced ? opt.seconds : -1.0);
             if (!game->StartupFailure().empty()) {
@@ -313,6 +371,19 @@ int main(int argc, char** argv)
                 exitCode = game->Started() ? kLoggedIn : kTimeUp;
             }
             engine::LogInfoF("carspot: ran {} frames, {}", frames, game->Started() ? "logged in" : "not logged in");
+            if (scripted && exitCode == kLoggedIn) {
+                using State = scenario::ScenarioPlayer::State;
+                const State state = scripted->GetState();
+                if (state == State::Failed) {
+                    engine::LogErrorF("carspot: the script failed: {}", scripted->Failure());
+                    exitCode = kTimeUp;
+                } else if (state == State::Stopped) {
+                    engine::LogInfoF("carspot: stopped on {}", scripted->StoppedOn());
+                } else if (!opt.stopOn.empty() || state == State::Running) {
+                    engine::LogError("carspot: the time ran out before the script ended");
+                    exitCode = kTimeUp;
+                }
+            }
         }
         LoadingManager::GetInstance().RemoveChangeFunc(loadingToken);
     }
@@ -320,6 +391,9 @@ int main(int argc, char** argv)
     // The game is gone; the server goes before the logic its handlers call.
     if (embedded) {
         embedded->Stop();
+    }
+    if (verification) {
+        verification->Stop();
     }
     return exitCode;
 }

@@ -1,5 +1,7 @@
 #include "net/OrvanManager.h"
 
+#include <climits>
+
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
@@ -177,7 +179,12 @@ void OrvanManager::Report(const std::string& route, const IReportMessage& payloa
 void OrvanManager::OnNotify(const std::string& route, const std::vector<uint8_t>& payload)
 {
     const NotifyRoute parsed = NotifyRoute::Parse(route);
-    engine::LogInfo("[NOTIFY] " + route);
+    // The route is the server's text: shortened here, made printable by the log.
+    engine::LogInfo("[NOTIFY] " + engine::LogValue(route));
+    if (payload.size() > static_cast<size_t>(INT32_MAX)) {
+        engine::LogWarning("[NOTIFY] dropped: the payload is too long to decode");
+        return;
+    }
     const auto size = static_cast<int32_t>(payload.size());
     auto found = entities.find(parsed.address);
     if (parsed.eventName == "$update$") {
@@ -190,6 +197,7 @@ void OrvanManager::OnNotify(const std::string& route, const std::vector<uint8_t>
         }
         auto entity = entityFactory->Create(parsed.entityType);
         if (!entity) {
+            engine::LogWarning("[NOTIFY] dropped: no entity type " + engine::LogValue(parsed.entityType, 64));
             return;
         }
         // Registered only after its first decode: that decode's events reach no one.
@@ -197,9 +205,15 @@ void OrvanManager::OnNotify(const std::string& route, const std::vector<uint8_t>
         Register(parsed.address, std::move(entity));
         return;
     }
-    if (parsed.matched && found != entities.end()) {
-        found->second->DispatchNotify(parsed.eventName, payload);
+    if (!parsed.matched) {
+        engine::LogWarning("[NOTIFY] dropped: the route names no entity and event");
+        return;
     }
+    if (found == entities.end()) {
+        engine::LogWarning("[NOTIFY] dropped: no entity at " + engine::LogValue(parsed.address));
+        return;
+    }
+    found->second->DispatchNotify(parsed.eventName, payload);
 }
 
 void OrvanManager::Register(const std::string& address, std::shared_ptr<IEntity> entity)
@@ -212,7 +226,7 @@ std::shared_ptr<IEntity> OrvanManager::FindEntity(const std::string& entityAddre
 {
     auto it = entities.find(entityAddress);
     if (it == entities.end()) {
-        throw std::out_of_range("no entity registered at " + entityAddress);
+        throw std::out_of_range("no entity registered at " + engine::LogValue(entityAddress));
     }
     return it->second;
 }

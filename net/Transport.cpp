@@ -1,6 +1,10 @@
 #include "net/Transport.h"
 
+#include <climits>
+#include <cstdint>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -15,6 +19,20 @@ Transport::Transport(ITransportHost& manager, std::string url) : manager(manager
 Transport::~Transport() { Unsubscribe(); }
 
 uint64_t Transport::GetTimestamp() { return static_cast<uint64_t>(engine::Clock::Current().UtcMilliseconds()); }
+
+std::optional<int64_t> Transport::ClockOffset(uint64_t serverMs, uint64_t localMs)
+{
+    constexpr uint64_t limit = static_cast<uint64_t>(INT64_MAX);
+    if (serverMs > limit || localMs > limit) {
+        return std::nullopt;
+    }
+    // Both fit in int64 and are not negative, so the difference cannot overflow.
+    const int64_t offset = static_cast<int64_t>(serverMs) - static_cast<int64_t>(localMs);
+    if (offset > MaxServerClockOffsetMs || offset < -MaxServerClockOffsetMs) {
+        return std::nullopt;
+    }
+    return offset;
+}
 
 int64_t Transport::ServerTimeMS() const { return static_cast<int64_t>(GetTimestamp()) + serverTimeDiff.count(); }
 
@@ -91,6 +109,7 @@ engine::Task Transport::TryConnect()
             transport->OnSocketMessage(data);
         }
     });
+    manager.Spawn(HandshakeWatchdog(client));
     co_await client->Connect(url);
     if (socket != client) {
         co_return;  // it closed during the attempt
@@ -120,6 +139,25 @@ engine::Task Transport::reconnect(float delay)
     co_await TryConnect();
 }
 
+engine::Task Transport::HandshakeWatchdog(std::weak_ptr<WebSocketClient> attempt)
+{
+    auto self = shared_from_this();
+    // Monotonic: a change of the device's wall clock must not end an attempt early.
+    const double start = engine::Clock::Current().MonotonicSeconds();
+    for (;;) {
+        auto current = attempt.lock();
+        if (!current || socket != current || connected) {
+            co_return;
+        }
+        if (engine::Clock::Current().MonotonicSeconds() - start >= HandshakeTimeoutSeconds) {
+            Broken(fmt::format("no session handshake answer within {} s", HandshakeTimeoutSeconds));
+            co_return;
+        }
+        current.reset();
+        co_await engine::WaitForSecondsRealtime(0.25f);
+    }
+}
+
 engine::Task Transport::HeartbeatWorker()
 {
     auto self = shared_from_this();
@@ -132,6 +170,8 @@ engine::Task Transport::HeartbeatWorker()
         }
         const uint64_t now = GetTimestamp();
         if (now - lastReceiveHeartbeat >= HeartbeatTimeoutMs) {
+            engine::LogWarningF("[NETWORK_CONNECTION_ERROR] no heartbeat from the server for {} ms; reconnecting",
+                                now - lastReceiveHeartbeat);
             socket->Disconnect();
             co_return;
         }
@@ -149,19 +189,21 @@ void Transport::OnSocketMessage(const std::vector<uint8_t>& data)
     const auto frame = TransportPackage::Parse(data);
     if (frame.Action == static_cast<uint8_t>(TransportAction::Handshake)) {
         if (connected) {
-            return Broken();
+            return Broken("a second session handshake on an open connection");
         }
         const auto handshake = HandshakePackage::Parse(frame.Payload);
         if (handshake.Action != HandshakeAction::Success) {
-            return Broken();
+            return Broken(fmt::format("session handshake refused (answer {})", static_cast<int>(handshake.Action)));
         }
         if (sessionId) {
             if (frame.Ack > lastClientSeq) {
-                return Broken();
+                return Broken(fmt::format("restore acknowledges {} payloads, only {} were sent", frame.Ack, lastClientSeq));
             }
             TrimCache(frame.Ack);
         }
         connected = true;
+        answered = false;
+        clockWarned = false;
         if (!sessionId) {
             sessionId = handshake.Id;
             OnConnect.Invoke();
@@ -171,13 +213,12 @@ void Transport::OnSocketMessage(const std::vector<uint8_t>& data)
             const auto& cached = payloadCache[i];
             TrySendRaw(cached.action, lastServerSeq, lastClientSeq - count + i + 1, *cached.data);
         }
-        retryCount = 0;
         manager.Spawn(HeartbeatWorker());
         return;
     }
     // An acknowledgement of payloads never sent cannot be trimmed: the peer is confused.
     if (frame.Ack > lastClientSeq) {
-        return Broken();
+        return Broken(fmt::format("frame acknowledges {} payloads, only {} were sent", frame.Ack, lastClientSeq));
     }
     TrimCache(frame.Ack);
     lastServerSeq = frame.Seq;
@@ -185,29 +226,48 @@ void Transport::OnSocketMessage(const std::vector<uint8_t>& data)
     case TransportAction::Notify: {
         const auto notify = NotifyPackage::Parse(frame.Payload);
         OnNotify.Invoke(notify.route, std::vector<uint8_t>(notify.payload.begin(), notify.payload.end()));
+        Answered();
         return;
     }
     case TransportAction::Response: {
         const auto response = ResponsePackage::Parse(frame.Payload);
         auto it = pendings.find(response.reqId);
         if (it == pendings.end()) {
-            return;  // unknown, or already answered
+            // Unknown, or already answered: nothing to settle.
+            engine::LogWarningF("[RESPONSE] dropped: request id {} is not waiting for an answer", response.reqId);
+            Answered();
+            return;
         }
         // Removed before the callback runs: a repeated answer finds nothing to settle.
         ResponseCallback callback = std::move(it->second);
         pendings.erase(it);
         callback(response.errorCode, std::vector<uint8_t>(response.payload.begin(), response.payload.end()));
+        Answered();
         return;
     }
     case TransportAction::Heartbeat: {
         const auto heartbeat = HeartbeatPackage::Parse(frame.Payload);
         lastReceiveHeartbeat = GetTimestamp();
-        serverTimeDiff = std::chrono::milliseconds(static_cast<int64_t>(heartbeat.Timestamp) -
-                                                   static_cast<int64_t>(lastReceiveHeartbeat));
+        if (const auto offset = ClockOffset(heartbeat.Timestamp, lastReceiveHeartbeat)) {
+            serverTimeDiff = std::chrono::milliseconds(*offset);
+        } else if (!clockWarned) {
+            clockWarned = true;
+            engine::LogWarningF("[NETWORK] server time {} ms is too far from the local clock; ignored",
+                                heartbeat.Timestamp);
+        }
+        Answered();
         return;
     }
     default:
-        return Broken();
+        return Broken(fmt::format("unexpected frame action {} from the server", frame.Action));
+    }
+}
+
+void Transport::Answered()
+{
+    if (!answered) {
+        answered = true;
+        retryCount = 0;
     }
 }
 
@@ -229,18 +289,20 @@ void Transport::OnSocketClose(std::exception_ptr)
         return;
     }
     if (retryCount >= maxRetryCount) {
-        Broken();
+        Broken(fmt::format("the connection was lost {} times in a row", retryCount + 1));
         return;
     }
     manager.Spawn(reconnect(static_cast<float>(retryCount) * 0.5f + 0.1f));
 }
 
-void Transport::Broken()
+void Transport::Broken(const std::string& reason)
 {
     if (broken) {
         return;
     }
     broken = true;
+    engine::LogWarning("[NETWORK_CONNECTION_ERROR] session broken: " + reason +
+                       (retryCount >= maxRetryCount ? "; giving up" : "; retrying"));
     if (socket) {
         auto closing = socket;
         closing->Disconnect();  // runs OnSocketClose at once

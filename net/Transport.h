@@ -37,6 +37,12 @@ public:
 
     static constexpr uint64_t HeartbeatIntervalMs = 5001;
     static constexpr uint64_t HeartbeatTimeoutMs = 10001;
+    // A connection whose session handshake is not answered in this time is given up and
+    // retried, like one that stopped sending heartbeats.
+    static constexpr double HandshakeTimeoutSeconds = 10.001;
+    // A server clock further than this from ours (about a hundred years) is nonsense,
+    // not an offset worth applying; its heartbeat still counts as a heartbeat.
+    static constexpr int64_t MaxServerClockOffsetMs = 100LL * 31557600000LL;  // Julian years
 
     Transport(ITransportHost& manager, std::string url);
     ~Transport();
@@ -50,6 +56,7 @@ public:
     engine::Task TryConnect();
     engine::Task reconnect(float delay);
     engine::Task HeartbeatWorker();
+    engine::Task HandshakeWatchdog(std::weak_ptr<WebSocketClient> attempt);
 
     // Throws std::length_error for a route longer than 255 bytes, before anything is sent.
     void Request(const std::string& router, const std::vector<uint8_t>& payload, ResponseCallback callback);
@@ -74,6 +81,10 @@ public:
     int RetryCount() const { return retryCount; }
     int64_t ServerTimeDiffMs() const { return serverTimeDiff.count(); }
 
+    // Server time minus local time, or nothing when the server's timestamp is too far
+    // from ours to be a clock (computed without overflow for any two timestamps).
+    static std::optional<int64_t> ClockOffset(uint64_t serverMs, uint64_t localMs);
+
 private:
     struct cachedPayload {
         TransportAction action;
@@ -85,7 +96,8 @@ private:
     void TrimCache(uint32_t ack);
     void OnSocketMessage(const std::vector<uint8_t>& data);
     void OnSocketClose(std::exception_ptr ex);
-    void Broken();
+    void Broken(const std::string& reason);
+    void Answered();
     void GiveUp();
     void Unsubscribe();
 
@@ -107,6 +119,12 @@ private:
     bool pause = false;
     bool broken = false;
     bool gaveUp = false;
+    // Something on the current connection was handled since its handshake. Only then does
+    // the connection count as working and the retry count start again: a server that
+    // breaks every session at once (a bad frame, an acknowledgement of payloads never
+    // sent) ends in OnError instead of in endless restores.
+    bool answered = false;
+    bool clockWarned = false;
     uint64_t lastReceiveHeartbeat = 0;
     uint64_t lastSendHeartbeat = 0;
     std::chrono::milliseconds serverTimeDiff{0};

@@ -1,5 +1,8 @@
 #include "net/WebSocketClient.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/Log.h"
 #include "engine/net/NetContext.h"
 #include "engine/net/WebSocket.h"
@@ -23,7 +26,13 @@ void PollOnce(const std::shared_ptr<Op>& op)
 
 WebSocketClient::WebSocketClient(ITransportHost& manager) : socket(engine::CreateWebSocket()), manager(manager)
 {
-    socket->SetRequestHeader("Cookie", manager.Cookie());
+    try {
+        socket->SetRequestHeader("Cookie", manager.Cookie());
+    } catch (...) {
+        // A cookie the request cannot carry (too long, a line break) fails this attempt
+        // in Connect, where the owner's retry path sees it, not here.
+        headerError = std::current_exception();
+    }
 }
 
 WebSocketClient::~WebSocketClient() = default;
@@ -35,10 +44,18 @@ engine::Task WebSocketClient::Connect(std::string url)
         co_return;
     }
     status = WebSocketStatus::Connecting;
+    if (headerError) {
+        close(headerError);
+        co_return;
+    }
     auto attempt = socket->ConnectAsync(url);
     PollOnce(attempt);
     while (!attempt->IsDone()) {
         co_await engine::WaitForNextFrame();
+    }
+    if (attempt->IsFaulted() && !closed) {
+        engine::LogWarning("[NETWORK_CONNECTION_ERROR] connect to " + engine::LogValue(url) +
+                           " failed: " + engine::ExceptionMessage(attempt->Exception()));
     }
     // Succeeded or failed alike: after a failure the receive task's first step finds the
     // socket not open and closes the client before this task ends.
@@ -86,7 +103,10 @@ void WebSocketClient::close(std::exception_ptr ex)
     status = WebSocketStatus::Disconnected;
     exception = ex;
     sendQueue.clear();
-    if (socket->State() == engine::WebSocketState::Open) {
+    const auto state = socket->State();
+    // A connect still under way is abandoned too, so the attempt ends now rather than
+    // when the platform's own time-out fires.
+    if (state == engine::WebSocketState::Open || state == engine::WebSocketState::Connecting) {
         socket->CloseAsync(engine::WebSocketCloseNormal, "");
     }
     OnClose.Invoke(ex);
@@ -116,6 +136,11 @@ engine::Task WebSocketClient::ReceiveWorker(std::shared_ptr<WebSocketClient> sel
             self->close(nullptr);
             co_return;
         }
+        if (message.size() + receive->Count > MaxMessageSize) {
+            self->close(std::make_exception_ptr(std::length_error(
+                "a message from the server is longer than " + std::to_string(MaxMessageSize) + " bytes")));
+            co_return;
+        }
         message.insert(message.end(), receive->buffer.begin(),
                        receive->buffer.begin() + static_cast<std::ptrdiff_t>(receive->Count));
         if (receive->EndOfMessage) {
@@ -124,7 +149,15 @@ engine::Task WebSocketClient::ReceiveWorker(std::shared_ptr<WebSocketClient> sel
             }
             const std::vector<uint8_t> whole = std::move(message);
             message = {};
-            self->OnMessage.Invoke(whole);
+            try {
+                self->OnMessage.Invoke(whole);
+            } catch (...) {
+                // Ends receiving on this connection, which stays open until its owner's
+                // time-out closes it; said once here so the silence has a reason.
+                engine::LogError("[NETWORK_CONNECTION_ERROR] a message could not be handled, nothing more is read "
+                                 "on this connection: " + engine::ExceptionMessage(std::current_exception()));
+                throw;
+            }
         }
     }
 }

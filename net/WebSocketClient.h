@@ -35,6 +35,9 @@ enum class WebSocketStatus { None = 0, Connecting = 1, Established = 2, Disconne
 class WebSocketClient : public std::enable_shared_from_this<WebSocketClient> {
 public:
     static constexpr size_t ReceiveBufferSize = 8192;
+    // The longest message the client assembles; a longer one closes the connection
+    // (with its reason logged) instead of growing without bound.
+    static constexpr size_t MaxMessageSize = 4 * 1024 * 1024;
 
     explicit WebSocketClient(ITransportHost& manager);
     ~WebSocketClient();
@@ -62,6 +65,7 @@ private:
     ITransportHost& manager;
     WebSocketStatus status = WebSocketStatus::None;
     std::exception_ptr exception;
+    std::exception_ptr headerError;  // the cookie could not go into the request: the connect fails
     std::deque<std::vector<uint8_t>> sendQueue;
     bool closed = false;
 };

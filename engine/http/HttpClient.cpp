@@ -112,6 +112,8 @@ struct HttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::uint64_t maxBodyBytes = 0;
+    bool bodyTooLong = false;
 
     ~Transfer()
     {
@@ -126,8 +128,13 @@ struct HttpClient::Transfer {
     static size_t OnBody(char* data, size_t size, size_t count, void* user)
     {
         auto* t = static_cast<Transfer*>(user);
-        t->request->body_.append(data, size * count);
-        return size * count;
+        const size_t bytes = size * count;
+        if (t->maxBodyBytes > 0 && t->request->body_.size() + bytes > t->maxBodyBytes) {
+            t->bodyTooLong = true;
+            return 0;  // fails the transfer with a write error
+        }
+        t->request->body_.append(data, bytes);
+        return bytes;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* user)
@@ -214,6 +221,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(std::string url, HttpOptions opti
     auto request = std::make_shared<HttpRequest>(HttpRequest::Key{}, url);
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
+    transfer->maxBodyBytes = options.maxBodyBytes;
     CURL* easy = curl_easy_init();
     if (!easy) {
         request->result_ = HttpRequest::Result::ConnectionError;
@@ -224,7 +232,9 @@ std::shared_ptr<HttpRequest> HttpClient::Start(std::string url, HttpOptions opti
     curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
     curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);  // a small request is not held back by Nagle's algorithm
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A transfer that starts on https stays on it: a redirect must not hand what it
+    // fetches (or the cookies it carries) to a peer nobody verified.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, StartsWithHttps(request->url_) ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -303,7 +313,11 @@ void HttpClient::Finish(void* easyHandle, int code)
     r.responseCode_ = status;
     const char* effective = nullptr;
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
-    if (code != CURLE_OK) {
+    if (transfer->bodyTooLong) {
+        r.result_ = HttpRequest::Result::ConnectionError;
+        r.error_ = "response body longer than " + std::to_string(transfer->maxBodyBytes) + " bytes";
+        r.body_.clear();
+    } else if (code != CURLE_OK) {
         r.result_ = HttpRequest::Result::ConnectionError;
         r.error_ = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(static_cast<CURLcode>(code));
     } else if (status >= 400) {

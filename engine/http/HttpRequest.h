@@ -20,6 +20,9 @@ struct HttpOptions {
     // Whole-transfer limit; 0 waits as long as the server keeps the connection.
     double timeoutSeconds = 0;
     HttpHeaders headers;
+    // A body longer than this fails the transfer (a ConnectionError that says so), so a
+    // server cannot make the client hold more than it expects; 0 takes any length.
+    std::uint64_t maxBodyBytes = 0;
 };
 
 // One HTTP transfer, shared between the client that drives it and whoever waits for
@@ -62,8 +65,8 @@ public:
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
 
     // True when the transfer completed over https. The client always verifies the
-    // peer's certificate and host name, so such a transfer came from a verified peer;
-    // a redirect that ends on plain http makes this false.
+    // peer's certificate and host name, so such a transfer came from a verified peer.
+    // A transfer that starts on https follows no redirect to plain http (it fails).
     bool IsSecure() const { return secure_; }
 
     // Stops a transfer still in progress; it completes as Aborted.

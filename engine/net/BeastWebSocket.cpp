@@ -165,11 +165,24 @@ struct SocketCore : std::enable_shared_from_this<SocketCore> {
 
     void Upgrade(const std::shared_ptr<NetOperation>& op)
     {
+        // Runs inside the network poll: whatever fails here fails the connect, and
+        // nothing may throw out into the frame loop.
+        try {
+            StartUpgrade(op);
+        } catch (...) {
+            Abort();
+            op->Complete(std::current_exception());
+        }
+    }
+
+    void StartUpgrade(const std::shared_ptr<NetOperation>& op)
+    {
         auto self = shared_from_this();
         // The WebSocket layer keeps its own time-outs from here on.
         Lowest()->expires_never();
         WithStream([&](auto& stream) {
             stream.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+            stream.read_message_max(MaxWebSocketMessageLength);
             stream.set_option(websocket::stream_base::decorator([headers = headers](websocket::request_type& req) {
                 req.set(beast::http::field::user_agent, "carspot");
                 for (const auto& [name, value] : headers) {
@@ -217,6 +230,10 @@ public:
         // A line break in a header would let a value inject further headers.
         if (name.empty() || !ValidHeaderText(name) || !ValidHeaderText(value)) {
             throw std::invalid_argument("request header holds a line break");
+        }
+        if (name.size() + value.size() > MaxRequestHeaderLength) {
+            throw std::length_error(fmt::format("request header {} is {} bytes, more than {}", name.substr(0, 64),
+                                                value.size(), MaxRequestHeaderLength));
         }
         core_->headers.emplace_back(name, value);
     }

@@ -39,6 +39,8 @@ class IWebSocket {
 public:
     virtual ~IWebSocket() = default;
 
+    // Throws std::invalid_argument for a line break and std::length_error for a value
+    // longer than MaxRequestHeaderLength: such a header cannot go into a request.
     virtual void SetRequestHeader(const std::string& name, const std::string& value) = 0;
     virtual std::shared_ptr<NetOperation> ConnectAsync(const std::string& url) = 0;
     // One receive at a time; the result says how much of the buffer was filled.
@@ -52,6 +54,11 @@ public:
 
 // Normal closure.
 inline constexpr uint16_t WebSocketCloseNormal = 1000;
+// Longer header values are refused by common servers (and cannot be framed at all past
+// 64 KiB).
+inline constexpr size_t MaxRequestHeaderLength = 8192;
+// The longest message the real client reads; a longer one fails the receive.
+inline constexpr size_t MaxWebSocketMessageLength = 4 * 1024 * 1024;
 
 // Makes a platform socket. Tests swap in a scripted one; the default is the real client.
 using WebSocketFactory = std::function<std::unique_ptr<IWebSocket>()>;

@@ -171,7 +171,7 @@ TEST(HttpClientTlsTest, VerifiesTheServerCertificate)
     }
 }
 
-TEST(HttpClientTlsTest, RedirectToPlainHttpIsNotSecure)
+TEST(HttpClientTlsTest, RedirectFromHttpsToPlainHttpIsRefused)
 {
     HttpTestServer plain;
     plain.RouteText("/app.apk", "APK");
@@ -179,13 +179,38 @@ TEST(HttpClientTlsTest, RedirectToPlainHttpIsNotSecure)
     tls.Route("/app.apk", [&plain](const TestHttpRequest&) {
         return TestHttpResponse::Redirect(plain.Url("/app.apk"));
     });
+    tls.Route("/moved", [&tls](const TestHttpRequest&) { return TestHttpResponse::Redirect(tls.Url("/app.apk.2")); });
+    tls.RouteText("/app.apk.2", "APK2");
     HttpClient client;
     client.SetCaFile(tls.CaFile());
-    auto req = client.Get(tls.Url("/app.apk"));
+    auto req = client.Get(tls.Url("/app.apk"), Timeout(5));
     Wait(client, *req);
-    ASSERT_TRUE(req->Succeeded()) << req->Error();
-    EXPECT_EQ(req->Text(), "APK");
+    EXPECT_EQ(req->GetResult(), HttpRequest::Result::ConnectionError);
     EXPECT_FALSE(req->IsSecure());
+    EXPECT_TRUE(plain.Requests().empty());
+    // A redirect that stays on https is followed.
+    auto moved = client.Get(tls.Url("/moved"), Timeout(5));
+    Wait(client, *moved);
+    ASSERT_TRUE(moved->Succeeded()) << moved->Error();
+    EXPECT_EQ(moved->Text(), "APK2");
+    EXPECT_TRUE(moved->IsSecure());
+}
+
+TEST_F(HttpClientTest, ABodyPastItsCapFailsTheTransfer)
+{
+    server.RouteText("/big", std::string(100000, 'x'));
+    server.RouteText("/small", "fits");
+    engine::HttpOptions capped = Timeout(5);
+    capped.maxBodyBytes = 4096;
+    auto big = client.Get(server.Url("/big"), capped);
+    auto small = client.Get(server.Url("/small"), capped);
+    Wait(client, *big);
+    Wait(client, *small);
+    EXPECT_EQ(big->GetResult(), HttpRequest::Result::ConnectionError);
+    EXPECT_NE(big->Error().find("longer than 4096 bytes"), std::string::npos) << big->Error();
+    EXPECT_TRUE(big->Text().empty());
+    ASSERT_TRUE(small->Succeeded()) << small->Error();
+    EXPECT_EQ(small->Text(), "fits");
 }
 
 }  // namespace

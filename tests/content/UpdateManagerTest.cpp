@@ -174,7 +174,7 @@ TEST_F(UpdateManagerTest, FailuresEndTheCheckWithTheirLogLine)
          },
          nullptr, "[UpdateManager] Try Delete Old APK failed ", false},
         {"download fails", server.Url("/missing.apk"), nullptr, nullptr, "[UpdateManager] Try Load APK failed HTTP/1.1 404", true},
-        {"download leaves https", server.Url("/redirect.apk"), nullptr, nullptr, "[UpdateManager] Try Load APK failed the package did not come over https", true},
+        {"download leaves https", server.Url("/redirect.apk"), nullptr, nullptr, "[UpdateManager] Try Load APK failed Protocol \"http\"", true},
         {"write fails", server.Url("/update.apk"),
          // Nothing can create files there, not even root.
          [] { Application::SetDataFolder(std::filesystem::path("/proc")); },

@@ -111,6 +111,8 @@ protected:
     }
     void StopGame()
     {
+        // The tip log is per game: a toast of a stopped game never counts for the next one.
+        tipLog.clear();
         tipsSeen = 0;
         firstTip.clear();
         awards.reset();

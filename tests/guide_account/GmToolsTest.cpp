@@ -92,8 +92,9 @@ TEST_F(GmToolsTest, GoldIsAddedWithACoinFlightAndTheDiamondsToo)
     Command("gold/InputField", "500", "gold/btn");
     ASSERT_TRUE(Until([&] { return Player()->Gold == gold + 500; }));
     ASSERT_TRUE(Until([&] { return gui->GetPanel("UIGetMoneyEx") != nullptr; }, 2.0));
+    const int64_t diamond = Player()->Diamond;
     Command("Diamond/InputField", "30", "Diamond/btn");
-    ASSERT_TRUE(Until([&] { return Player()->Diamond == 30; }));
+    ASSERT_TRUE(Until([&] { return Player()->Diamond == diamond + 30; }));
     Command("gold/InputField", "lots", "gold/btn");
     Settle();
     EXPECT_EQ(ServerPlayer().gold, gold + 500);

@@ -2,15 +2,22 @@
 // messages in parts, closes both ways, and TLS that checks the chain and the name.
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ScopedLogCapture.h"
+#include "engine/TestDriver.h"
 #include "engine/net/NetContext.h"
 #include "engine/net/WebSocket.h"
 #include "engine/net/WebSocketUrl.h"
+#include "net/ITransportHost.h"
+#include "net/WebSocketClient.h"
 #include "tests/net/EchoServer.h"
 #include "tests/support/TestTls.h"
 
@@ -190,6 +197,62 @@ TEST(PlatformWebSocket, RejectsHeadersThatWouldSplitTheRequest)
     EXPECT_THROW(socket->SetRequestHeader("Cookie", "a=b\r\nX-Evil: 1"), std::invalid_argument);
     EXPECT_THROW(socket->SetRequestHeader("Bad\nName", "v"), std::invalid_argument);
     EXPECT_NO_THROW(socket->SetRequestHeader("Cookie", ""));
+    // Longer than a request header can sensibly carry.
+    EXPECT_THROW(socket->SetRequestHeader("Cookie", std::string(engine::MaxRequestHeaderLength + 1, 'c')),
+                 std::length_error);
+    EXPECT_NO_THROW(socket->SetRequestHeader("Cookie", std::string(4000, 'c')));
+}
+
+class ClientHost : public engine::Component, public Orvan::ITransportHost {
+public:
+    engine::Coroutine Spawn(engine::Task task) override { return StartCoroutine(std::move(task)); }
+    const std::string& Cookie() const override { return cookie; }
+    std::string cookie = "sid=1";
+};
+
+TEST(PlatformWebSocket, AFailedConnectLogsOneLineWithTheReason)
+{
+    const TestTls tls = TestTls::Make();
+    const TestTls otherCa = TestTls::Make("another CA");
+    EchoServer secure(&tls);
+    std::string unreachable;
+    {
+        EchoServer gone;
+        unreachable = gone.Url();
+    }
+    struct Case {
+        const char* name;
+        std::string url;
+        std::string cookie;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a refused certificate", secure.Url("localhost"), "sid=1", "certificate verify failed"},
+        {"nobody listening", unreachable, "sid=1", "connect: Connection refused"},
+        {"a cookie too long to send", secure.Url("localhost"), std::string(70000, 'c'), "70000 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::TestDriver driver;
+        ExtraCaScope scope(otherCa.caFile);
+        auto* host = engine::GameObject::Create("Host")->AddComponent<ClientHost>();
+        host->cookie = c.cookie;
+        auto client = std::make_shared<Orvan::WebSocketClient>(*host);
+        int closes = 0;
+        client->OnClose.Add([&](std::exception_ptr) { ++closes; });
+        engine::ScopedLogCapture log;
+        auto connect = host->Spawn(client->Connect(c.url));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (closes == 0 && std::chrono::steady_clock::now() < deadline) {
+            NetContext::Poll();
+            driver.Step();
+        }
+        driver.StepFrames(3);
+        EXPECT_EQ(closes, 1);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].text.find("[NETWORK_CONNECTION_ERROR]"), std::string::npos) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos) << log.Lines()[0].text;
+    }
 }
 
 TEST(WebSocketUrl, ParsesWhatAConnectionNeeds)

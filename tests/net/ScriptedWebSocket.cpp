@@ -136,6 +136,9 @@ std::shared_ptr<engine::NetOperation> ScriptedWebSocket::CloseAsync(uint16_t sta
     peer_->closedByClient = true;
     peer_->closeStatus = status;
     peer_->state = WebSocketState::Closed;
+    if (peer_->connect && !peer_->connect->IsDone()) {
+        peer_->connect->Complete(Error("connect abandoned"));
+    }
     if (peer_->receive) {
         auto pending = std::move(peer_->receive);
         pending->Complete(Error("closed"));

@@ -1,7 +1,10 @@
 // The session transport and the socket client on a scripted platform socket with the
 // test driver's manual clock: handshakes, numbering and the cache, heartbeats and the
 // time-out, the retry schedule, pause and resume, and protocol faults.
+#include <climits>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ScopedLogCapture.h"
 #include "engine/TestDriver.h"
 #include "net/ITransportHost.h"
 #include "net/NetworkException.h"
@@ -250,10 +254,127 @@ TEST_F(TransportTest, ProtocolFaultsBreakTheConnectionAndTheRetryRestores)
         const auto handshake = HandshakePackage::Parse(Parse(sockets.Last().sent.at(0)).payload);
         EXPECT_EQ(handshake.Action, HandshakeAction::RestoreSession);
         sockets.Last().Deliver(HandshakeFrame(HandshakeAction::Success, MakeId('p')));
+        // The restored session answers: it works again, and the retries start over.
+        sockets.Last().Deliver(HeartbeatFrame(0, 1, 1700000000000));
         driver.Step();
         EXPECT_TRUE(transport->Connected());
+        EXPECT_EQ(transport->RetryCount(), 0);
     }
     EXPECT_EQ(errors, 0);
+}
+
+TEST_F(TransportTest, SessionsThatBreakBeforeAnyAnswerCountTowardTheRetryLimit)
+{
+    struct Case {
+        const char* name;
+        std::function<std::vector<uint8_t>()> fault;  // sent right after each handshake
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"acknowledges more than was sent", [] { return HeartbeatFrame(50, 1, 1700000000000); },
+         "frame acknowledges 50 payloads, only 1 were sent"},
+        {"an unexpected action", [] { return TransportPackage::Build(TransportAction::Report, 0, 1, {}); },
+         "unexpected frame action 5"},
+        {"a restore acknowledging more than was sent",
+         [] { return HandshakeFrame(HandshakeAction::Success, MakeId('v'), 7); }, "restore acknowledges 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        sockets.peers.clear();
+        errors = 0;
+        engine::ScopedLogCapture log;
+        OpenSession(MakeId('v'));
+        transport->Report("A#1@S#1.R", Bytes("b"));
+        // The first session is broken by the fault alone, every restore likewise.
+        for (int attempt = 0; attempt < 3 && errors == 0; ++attempt) {
+            if (attempt > 0) {
+                ASSERT_TRUE(StepUntil([&] { return sockets.peers.size() == static_cast<size_t>(attempt + 1); }, 5.0f));
+                driver.Step();
+                if (std::string(c.name).starts_with("a restore")) {
+                    sockets.Last().Deliver(c.fault());
+                    driver.Step();
+                    continue;
+                }
+                sockets.Last().Deliver(HandshakeFrame(HandshakeAction::Success, MakeId('v')));
+            }
+            sockets.Last().Deliver(c.fault());
+            driver.Step();
+        }
+        driver.StepSeconds(3.0f);
+        EXPECT_EQ(errors, 1);
+        EXPECT_TRUE(transport->GaveUp());
+        EXPECT_EQ(sockets.peers.size(), 3u);
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_TRUE(log.Contains("giving up"));
+    }
+}
+
+TEST_F(TransportTest, AHandshakeUnansweredOrAnsweredShortTimesOutAndRetries)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> answer;  // empty: none
+    };
+    const Case cases[] = {{"never answered", {}}, {"answered with fewer bytes than its header", {0x01, 0x00, 0x00}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        sockets.peers.clear();
+        errors = 0;
+        engine::ScopedLogCapture log;
+        StartConnect();
+        if (!c.answer.empty()) {
+            sockets.Last().Deliver(c.answer);
+        }
+        driver.StepSeconds(9.5f);
+        EXPECT_FALSE(sockets.Last().closedByClient);
+        ASSERT_TRUE(StepUntil([&] { return sockets.Last().closedByClient; }, 1.0f));
+        EXPECT_TRUE(log.Contains("no session handshake answer within 10.001 s"));
+        ASSERT_TRUE(StepUntil([&] { return sockets.peers.size() == 2; }, 1.0f));
+        driver.Step();
+        sockets.Last().Deliver(HandshakeFrame(HandshakeAction::Success, MakeId('w')));
+        driver.Step();
+        EXPECT_TRUE(transport->Connected());
+        EXPECT_FALSE(connecting.IsRunning());
+        EXPECT_EQ(errors, 0);
+    }
+}
+
+TEST_F(TransportTest, ServerTimestampsFarFromTheClockAreIgnored)
+{
+    OpenSession();
+    const int64_t local = driver.Clock().UtcMilliseconds();
+    const int64_t century = 100LL * 31557600000LL;
+    struct Case {
+        uint64_t stamp;
+        std::optional<int64_t> offset;  // none: ignored, the last offset stays
+    };
+    const Case cases[] = {
+        {static_cast<uint64_t>(local + 5000), 5000},
+        {UINT64_MAX, std::nullopt},
+        {static_cast<uint64_t>(INT64_MAX), std::nullopt},
+        {static_cast<uint64_t>(INT64_MAX) + 1, std::nullopt},
+        {static_cast<uint64_t>(local + century + 1000), std::nullopt},
+        {0, -local},  // a server clock at 1970 is wrong, but a clock
+    };
+    int64_t expected = 0;
+    uint32_t seq = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stamp);
+        sockets.Last().Deliver(HeartbeatFrame(0, ++seq, c.stamp));
+        driver.Step(0.0f, false);
+        if (c.offset) {
+            expected = *c.offset;
+        }
+        EXPECT_EQ(transport->ServerTimeDiffMs(), expected);
+        EXPECT_TRUE(transport->Connected());
+    }
+    EXPECT_EQ(Transport::ClockOffset(UINT64_MAX, 0), std::nullopt);
+    EXPECT_EQ(Transport::ClockOffset(0, UINT64_MAX), std::nullopt);
+    EXPECT_EQ(Transport::ClockOffset(static_cast<uint64_t>(century), 0), century);
 }
 
 TEST_F(TransportTest, HeartbeatsEveryFiveSecondsAndTimeOutAfterTen)

@@ -49,6 +49,7 @@ protected:
 TEST_F(RaceModelTest, CompletionPaysTheFirstClearThenQueuesTheResultUntilItCloses)
 {
     auto race = StartStage(1);
+    const int64_t goldBefore = Player()->Gold;
     race->RaceCar->distance = 12.34f;
     race->RaceCar->curHaoMiao = 4321;
     race->onMapComplete(static_cast<int32_t>(RaceEndEffect::Perfect));
@@ -63,7 +64,7 @@ TEST_F(RaceModelTest, CompletionPaysTheFirstClearThenQueuesTheResultUntilItClose
     EXPECT_EQ(sent.Time, 4321);
     EXPECT_EQ(sent.CarId, 1001);
     // The state arrived before the answer; MapComplete went before the race end.
-    EXPECT_EQ(Player()->Gold, 100);
+    EXPECT_EQ(Player()->Gold, goldBefore + 100);
     EXPECT_EQ(Player()->MaxCompletedMapId, 1);
     EXPECT_EQ(Count(IEventType::MapComplete), 1);
     ASSERT_EQ(ends.size(), 1u);
@@ -94,7 +95,7 @@ TEST_F(RaceModelTest, CompletionPaysTheFirstClearThenQueuesTheResultUntilItClose
     auto again = StartStage(1);
     again->onMapComplete(1);
     ASSERT_TRUE(StepUntil([&] { return ends.size() == 2; }));
-    EXPECT_EQ(Player()->Gold, 160);
+    EXPECT_EQ(Player()->Gold, goldBefore + 160);
 }
 
 TEST_F(RaceModelTest, ACompletionWithoutAwardsShowsAnEmptyMoneyRecordAndARejectedOneRaisesNoEnd)
@@ -124,6 +125,7 @@ TEST_F(RaceModelTest, ACompletionWithoutAwardsShowsAnEmptyMoneyRecordAndARejecte
 TEST_F(RaceModelTest, ACollisionSendsTheCrashAtOnceAndTheEndOnlyWhenTheScreenCallsBack)
 {
     auto race = StartStage(1);
+    const int64_t goldBefore = Player()->Gold;
     auto* wall = engine::GameObject::Create("Wall_Left");
     race->onMapCollided(wall, 1, 2, 3);
     race->onMapCollided(wall, 1, 2, 3);  // only the first end counts
@@ -140,7 +142,7 @@ TEST_F(RaceModelTest, ACollisionSendsTheCrashAtOnceAndTheEndOnlyWhenTheScreenCal
     EXPECT_EQ(RaceOps(), (std::vector<std::string>{"Crash", "EndRaceAtlas"}));
     EXPECT_EQ(LastEnd().Result, EMRaceResult::Collided);
     EXPECT_EQ(ResultData()->reason, 1);
-    EXPECT_EQ(Player()->Gold, 0);
+    EXPECT_EQ(Player()->Gold, goldBefore);
     const int32_t full = CarDataProvider::GetInstance().GetDataById(1001)->MaxCount;
     ASSERT_TRUE(Player()->CarAtlas && Player()->CarAtlas->ActionPoints);
     const int32_t* points = Player()->CarAtlas->ActionPoints->Find(1001);

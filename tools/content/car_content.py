@@ -102,9 +102,11 @@ def panel(name, children):
     return ui(name, comps=[], children=children, stretch=True)
 
 
-def car_card(name="IUICarItem", size=(420, 300), pos=(0, 0)):
-    # The card's children; the card widget goes on it once the widget is built in.
-    return ui(name, size, pos, [], [ui("tex", (360, 200), (0, 20), [image()]), label("labName", (360, 50), (0, -120))])
+def car_card(at, name="IUICarItem", size=(420, 300), pos=(0, 0)):
+    # The card widget binds its icon and name; `at` is the card's path in its template.
+    path = at + name
+    return ui(name, size, pos, [comp("IUICarItem", tex=ref(path + "/tex", "Image"), labName=ref(path + "/labName", "Text"))],
+              [ui("tex", (360, 200), (0, 20), [image()]), label("labName", (360, 50), (0, -120))])
 
 
 def car_shop():
@@ -143,7 +145,7 @@ def car_shop():
 
 def car_atlas():
     row = ui("item", (440, 320), comps=[comp("IUICarAtlasItem")], children=[
-        button("btn", (440, 320), (0, 0)), car_card(), ui("objNullPOwer", (120, 60), (150, 120), [image()]),
+        button("btn", (440, 320), (0, 0)), car_card("Anchor/scroll/content/item/"), ui("objNullPOwer", (120, 60), (150, 120), [image()]),
         ui("objMask", (440, 320), comps=[image()]), ui("objSelect", (440, 320), comps=[image()])])
     return panel("IUICarAtlas", [ui("Anchor", stretch=True, children=[
         top_bar(), button("btnClosed", (100, 100), (1000, 560)), label("labNum", (200, 60), (800, 450)),
@@ -153,7 +155,7 @@ def car_atlas():
 
 def car_info():
     return panel("IUICarInfo", [ui("Anchor", (1400, 900), children=[
-        car_card(pos=(-400, 100)), label("labDesc", (600, 200), (300, 200)), ui("size", (600, 80), (300, 0), children=[label("labSize", (600, 80))]),
+        car_card("Anchor/", pos=(-400, 100)), label("labDesc", (600, 200), (300, 200)), ui("size", (600, 80), (300, 0), children=[label("labSize", (600, 80))]),
         label("labCurPower", (200, 60), (300, -100)), button("btnAd", (300, 100), (300, -300), [label("lab", (280, 60))]),
         button("btnClosed", (100, 100), (650, 400)), button("btnSelect", (300, 100), (-400, -300)), ui("btnSelectEd", (300, 100), (-400, -300), [image()])])])
 
@@ -165,7 +167,7 @@ def car_buy_power():
 
 def show_car():
     return panel("IUIShowCar", [button("btnMask", (2208, 1242), (0, 0)), ui("Anchor", (1400, 900), children=[
-        car_card(pos=(0, 150)), label("labCarDesc", (800, 120), (0, -100)), label("labSize", (800, 60), (0, -200)), label("labPower", (300, 60), (0, -280))])])
+        car_card("Anchor/", pos=(0, 150)), label("labCarDesc", (800, 120), (0, -100)), label("labSize", (800, 60), (0, -200)), label("labPower", (300, 60), (0, -280))])])
 
 
 def rank_row(name, pos=(0, 0)):

@@ -18,9 +18,12 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UIName.h"
+#include "ui/screens/IUIMainController.h"
+#include "ui/screens/MenuTargets.h"
 #include "ui/screens/UIConfirmController.h"
 #include "ui/screens/UIGameTipsController.h"
 #include "ui/screens/UIMaskController.h"
+#include "ui/screens/UIReconnectController.h"
 #include "ui/screens/UITipsController.h"
 #include "ui/screens/UIWaitController.h"
 
@@ -48,11 +51,31 @@ GUIManager::GUIManager(GameApplication* game_, engine::RectTransform* container)
         if (!game->startPanels) {
             game->startPanels = [this](bool& registered) { return Start(game->assetsManager.get(), &registered); };
         }
+        if (!game->isPanelOpen) {
+            installedIsPanelOpen_ = true;
+            game->isPanelOpen = [this](const std::string& panelName) { return GetPanel(panelName) != nullptr; };
+        }
+        if (!game->pushPanel) {
+            installedPushPanel_ = true;
+            game->pushPanel = [this](const std::string& panelName) {
+                if (panelName == UIName::UIReconnect) {
+                    PushPanel<UIReconnectController>(panelName);
+                }
+            };
+        }
     }
+    openers.openMainMenu = [this] { PushPanel<IUIMainController>(UIName::IUIMain); };
+    openers.openShop = [this](int shopType) { MenuTargets::OpenShop(*this, shopType); };
 }
 
 GUIManager::~GUIManager()
 {
+    if (game && installedPushPanel_) {
+        game->pushPanel = nullptr;
+    }
+    if (game && installedIsPanelOpen_) {
+        game->isPanelOpen = nullptr;
+    }
     if (game && game->guiManager == this) {
         game->guiManager = nullptr;
     }

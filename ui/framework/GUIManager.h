@@ -139,4 +139,6 @@ private:
     static void SetDepth(IPanel* panel, int index);
 
     engine::Ref<IPanelNeedCamera> cameraControlPanel_;
+    bool installedPushPanel_ = false;
+    bool installedIsPanelOpen_ = false;
 };

@@ -34,13 +34,10 @@ GameUiLayer::GameUiLayer(GameApplication& game, GameLauncher& launcher) : game_(
             }
         };
     }
-    GUIManager* gui = gui_.get();
-    game.isPanelOpen = [gui](const std::string& name) { return gui->GetPanel(name) != nullptr; };
 }
 
 GameUiLayer::~GameUiLayer()
 {
-    game_.isPanelOpen = nullptr;
     if (game_.updateManager) {
         game_.updateManager->SetDownloadingApk = nullptr;
         game_.updateManager->SetDownloadProgress = nullptr;

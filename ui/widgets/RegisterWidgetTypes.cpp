@@ -8,9 +8,12 @@
 #include "ui/widgets/CurvedMoveEffect.h"
 #include "ui/widgets/EventListenerEx.h"
 #include "ui/widgets/FontGradient.h"
+#include "ui/widgets/IUICarItem.h"
+#include "ui/widgets/IUICarPower.h"
 #include "ui/widgets/ImageAnimationEx.h"
 #include "ui/widgets/LoadingPanelController.h"
 #include "ui/widgets/LongPressOrClickEventTrigger.h"
+#include "ui/widgets/PlayerIcon.h"
 #include "ui/widgets/StringItem.h"
 #include "ui/widgets/SuperScrollView.h"
 #include "ui/widgets/TextSpacing.h"
@@ -20,8 +23,11 @@
 #include "ui/widgets/TweenScale.h"
 #include "ui/widgets/TypewriterEffect.h"
 #include "ui/widgets/UIArrow.h"
+#include "ui/widgets/UICarStarItems.h"
 #include "ui/widgets/UIImageAnima.h"
 #include "ui/widgets/UILabelNumberAnima.h"
+#include "ui/widgets/UIStarItem.h"
+#include "ui/widgets/UIStarItems.h"
 #include "ui/widgets/UITabEx.h"
 #include "ui/widgets/UIToggleEx.h"
 
@@ -124,6 +130,22 @@ void RegisterPanels(ComponentRegistry& r)
     r.Register<LoadingPanelController>("LoadingPanelController");
 }
 
+void RegisterCarWidgets(ComponentRegistry& r)
+{
+    r.Register<UIStarItems>("UIStarItems").Field("parent", &UIStarItems::parent).Field("item", &UIStarItems::item);
+    r.Register<UICarStarItems>("UICarStarItems");
+    r.Register<UIStarItem>("UIStarItem");
+    r.Register<IUICarItem>("IUICarItem")
+        .Field("tex", &IUICarItem::tex)
+        .Field("labName", &IUICarItem::labName)
+        .Field("sUIStarItems", &IUICarItem::sUIStarItems)
+        .Field("sUIStarItemsGray", &IUICarItem::sUIStarItemsGray);
+    r.Register<IUICarPower>("IUICarPower")
+        .Field("labCurPower", &IUICarPower::labCurPower)
+        .Field("bgCarPower", &IUICarPower::bgCarPower);
+    r.Register<PlayerIcon>("PlayerIcon");
+}
+
 }  // namespace
 
 void RegisterWidgetTypes(ComponentRegistry& registry)
@@ -133,6 +155,7 @@ void RegisterWidgetTypes(ComponentRegistry& registry)
     RegisterTextParts(registry);
     RegisterAnimations(registry);
     RegisterPanels(registry);
+    RegisterCarWidgets(registry);
 }
 
 void RegisterWidgetTypes()

@@ -8,11 +8,7 @@
 #include "data/entities/GDAward.h"
 #include "net/OrvanDeltaWriter.h"
 #include "net/messages/ReqAtlasBuy.h"
-#include "net/messages/ReqAtlasRecoverAP.h"
-#include "net/messages/ReqAtlasSelectCar.h"
 #include "net/messages/RespAtlasBuy.h"
-#include "net/messages/RespAtlasRecoverAP.h"
-#include "net/messages/RespAtlasSelectCar.h"
 
 namespace emulator {
 
@@ -107,30 +103,6 @@ CarShopLogic::CarShopLogic(std::shared_ptr<const CarShopRules> rules, WithPlayer
 void CarShopLogic::Install(RouteTable& routes)
 {
     routes.SetOperation("AtlasBuy", [this](RequestContext& c) { return Buy(c); });
-    routes.SetOperation("AtlasRecoverAP", [this](RequestContext& c) { return RecoverAP(c); });
-    routes.SetOperation("AtlasSelectCar", [this](RequestContext& c) { return SelectCar(c); });
-}
-
-std::vector<uint8_t> CarShopLogic::LoginDelta(const CarShopPlayerState& s)
-{
-    Orvan::MapDelta unlocked;
-    for (const auto& [id, owned] : *s.unlockedCars) {
-        unlocked.Put(id, owned);
-    }
-    Orvan::MapDelta power;
-    for (const auto& [id, points] : *s.actionPoints) {
-        power.Put(id, points);
-    }
-    Orvan::MapDelta buys;
-    for (const auto& [id, times] : *s.buyTimes) {
-        buys.Put(id, times);
-    }
-    Orvan::DeltaWriter atlas;
-    atlas.Map(1, unlocked).Map(4, buys).Map(5, power);
-    if (*s.selectedCarId != 0) {
-        atlas.Int32(3, *s.selectedCarId);
-    }
-    return Orvan::DeltaWriter().Record(CarAtlasField, atlas).Bytes();
 }
 
 RouteReply CarShopLogic::Buy(RequestContext& c)
@@ -203,52 +175,6 @@ RouteReply CarShopLogic::Buy(RequestContext& c)
         answer.Awards->Put(0, award);
     }
     return RouteReply::Ok(answer.Marshal());
-}
-
-RouteReply CarShopLogic::RecoverAP(RequestContext& c)
-{
-    const auto request = Decode<ReqAtlasRecoverAP>(c);
-    if (request.BonusType != EMAdBonusType::AdVideo) {
-        return RouteReply::Error(RefusedCode, "power is refilled only for a watched advert");
-    }
-    std::string refusal;
-    Orvan::DeltaWriter delta;
-    const bool found = withPlayer_(c.Address(), [&](CarShopPlayerState& s) {
-        const auto row = rules_->cars.find(request.CarId);
-        if (row == rules_->cars.end() || !Owns(s, request.CarId)) {
-            refusal = "the car is not owned";
-            return;
-        }
-        auto points = s.actionPoints->find(request.CarId);
-        if (points == s.actionPoints->end()) {
-            points = s.actionPoints->emplace(request.CarId, row->second.maxCount).first;
-        }
-        points->second = std::min(row->second.maxCount, points->second + row->second.addCount);
-        delta.Record(CarAtlasField, Orvan::DeltaWriter().Map(5, Orvan::MapDelta().Put(request.CarId, points->second)));
-    });
-    if (!found || !refusal.empty()) {
-        return RouteReply::Error(RefusedCode, found ? refusal : "no such player");
-    }
-    c.Notify(c.Address() + ".$update$", delta.Bytes());
-    return RouteReply::Ok(RespAtlasRecoverAP().Marshal());
-}
-
-RouteReply CarShopLogic::SelectCar(RequestContext& c)
-{
-    const auto request = Decode<ReqAtlasSelectCar>(c);
-    bool owned = false;
-    const bool found = withPlayer_(c.Address(), [&](CarShopPlayerState& s) {
-        owned = Owns(s, request.CarId);
-        if (owned) {
-            *s.selectedCarId = request.CarId;
-        }
-    });
-    if (!found || !owned) {
-        return RouteReply::Error(RefusedCode, found ? "the car is not owned" : "no such player");
-    }
-    c.Notify(c.Address() + ".$update$",
-             Orvan::DeltaWriter().Record(CarAtlasField, Orvan::DeltaWriter().Int32(3, request.CarId)).Bytes());
-    return RouteReply::Ok(RespAtlasSelectCar().Marshal());
 }
 
 }  // namespace emulator

@@ -28,6 +28,13 @@ struct CarShopRules {
     std::map<int32_t, Car> cars;
     int32_t costNewVersion = 0;  // BaseConfig.CarShopCostNewVersion: the price after each shop's first purchase
 
+    // The points one advert restores to a car; 0 for a car without a row.
+    int32_t AddCount(int32_t carId) const
+    {
+        const auto it = cars.find(carId);
+        return it == cars.end() ? 0 : it->second.addCount;
+    }
+
     // Throws std::runtime_error naming the table when a row is malformed.
     static CarShopRules FromConfig(const nlohmann::json& config);
 };
@@ -42,11 +49,10 @@ struct CarShopPlayerState {
     int32_t* selectedCarId = nullptr;
 };
 
-// The server side of the car collection: ".AtlasBuy" draws the first car of a shop the
-// player does not own yet (each shop's first purchase free, later ones the configured
-// price; a shop without a price item wants a watched advert), ".AtlasRecoverAP" refills an
-// owned car's power for an advert, ".AtlasSelectCar" selects an owned car. Each sends the
-// changed collection as "$update$" before the answer.
+// The server side of the car shops: ".AtlasBuy" draws the first car of a shop the player
+// does not own yet (each shop's first purchase free, later ones the configured price; a
+// shop without a price item wants a watched advert) at full power, and sends the changed
+// collection as "$update$" before the answer.
 class CarShopLogic {
 public:
     static constexpr int32_t RefusedCode = 20201;
@@ -56,14 +62,8 @@ public:
 
     void Install(RouteTable& routes);
 
-    // The collection as the login sends it: every unlocked car, power, purchase counts
-    // and the selected car, as a player delta.
-    static std::vector<uint8_t> LoginDelta(const CarShopPlayerState& state);
-
 private:
     RouteReply Buy(RequestContext& c);
-    RouteReply RecoverAP(RequestContext& c);
-    RouteReply SelectCar(RequestContext& c);
 
     std::shared_ptr<const CarShopRules> rules_;
     WithPlayer withPlayer_;

@@ -1,14 +1,19 @@
 #include "tools/emulator/game/GameLogic.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "data/config/ConfigRows.h"
+#include "data/config/StaticConfig.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/RegularFile.h"
 #include "net/OrvanDeltaWriter.h"
+#include "net/messages/ReqAtlasRecoverAP.h"
+#include "net/messages/ReqAtlasSelectCar.h"
 #include "net/messages/ReqLogin.h"
 #include "net/messages/ReqPlatformLogin.h"
 #include "net/messages/ReqUpdateClientSave.h"
@@ -23,6 +28,7 @@ namespace emulator {
 
 namespace {
 
+constexpr int32_t NotOwnedCode = 20001;
 constexpr const char* Space = "@GameSpace#1";
 
 template <typename M>
@@ -44,20 +50,43 @@ GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
     if (read.status != engine::RegularFile::Status::Ok) {
         throw std::runtime_error("cannot read the configuration " + file.string() + ": " + read.error);
     }
-    const auto json = nlohmann::json::parse(read.text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        throw std::runtime_error("the configuration " + file.string() + " is not a JSON object");
+    return FromConfigText(read.text, file.string());
+}
+
+GameRules GameRules::FromConfigText(const std::string& json, const std::string& origin)
+{
+    std::unique_ptr<StaticConfig> config;
+    try {
+        config = StaticConfig::FromString(json);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("the configuration " + origin + " does not load: " + e.what());
     }
-    const auto cars = json.find("Cars");
-    if (cars == json.end() || !cars->is_array() || cars->empty() || !(*cars)[0].is_object() ||
-        !(*cars)[0].contains("Id") || !(*cars)[0]["Id"].is_number_integer()) {
-        throw std::runtime_error("the configuration " + file.string() + " has no car with an Id");
+    if (!config || config->Cars.empty() || !config->Cars.front()) {
+        throw std::runtime_error("the configuration " + origin + " has no car with an Id");
     }
     GameRules rules;
-    rules.firstCarTemplateId = (*cars)[0]["Id"].get<int32_t>();
-    rules.race = std::make_shared<const RaceRules>(RaceRules::FromConfig(json));
-    rules.progress = ProgressRules::FromConfig(json);
-    rules.carShop = std::make_shared<const CarShopRules>(CarShopRules::FromConfig(json));
+    const auto& car = *config->Cars.front();
+    rules.firstCarTemplateId = car.Id;
+    rules.firstCarPower = car.MaxCount;
+    for (const auto& row : config->Cars) {
+        if (row) {
+            rules.carMaxPower[row->Id] = row->MaxCount;
+        }
+    }
+    if (config->BaseConfig) {
+        rules.defaultGold = config->BaseConfig->Default_Gold_Count;
+        rules.defaultDiamond = config->BaseConfig->Default_Diamond_Count;
+    }
+    if (!config->MapEdit.empty() && config->MapEdit.front()) {
+        rules.parkingMapId = config->MapEdit.front()->Id;
+    }
+    const auto parsed = nlohmann::json::parse(json, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        throw std::runtime_error("the configuration " + origin + " is not a JSON object");
+    }
+    rules.race = std::make_shared<const RaceRules>(RaceRules::FromConfig(parsed));
+    rules.progress = ProgressRules::FromConfig(parsed);
+    rules.carShop = std::make_shared<const CarShopRules>(CarShopRules::FromConfig(parsed));
     return rules;
 }
 
@@ -109,6 +138,8 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         r.SetOperation("PlatformLogin", [this](RequestContext& c) { return PlatformLogin(c); });
         r.SetOperation("Login", [this](RequestContext& c) { return Login(c); });
         r.SetOperation("UpdateClientSave", [this](RequestContext& c) { return UpdateClientSave(c); });
+        r.SetOperation("AtlasSelectCar", [this](RequestContext& c) { return AtlasSelectCar(c); });
+        r.SetOperation("AtlasRecoverAP", [this](RequestContext& c) { return AtlasRecoverAP(c); });
         GuideLogic::Install(r, *this);
         AccountLogic::Install(r, *this);
         GmLogic::Install(r, *this);
@@ -153,55 +184,159 @@ GameLogic::Player& GameLogic::NewPlayer(const std::string& token)
     player.id = "p" + std::to_string(nextId_++);
     player.address = Address("GDPlayer", player.id);
     player.userInfoAddress = Address("GDUserInfo", player.id);
-    player.firstCarAddress = Address("GDCar", player.id + "-1");
+    player.name = "Player " + player.id;
+    const GameRules& rules = options_.rules;
+    const int32_t firstCar = rules.firstCarTemplateId;
+    player.cars[firstCar] = player.id + "-1";
+    player.unlockedCars[firstCar] = true;
+    player.actionPoints[firstCar] = rules.firstCarPower;
+    player.selectedCarId = firstCar;
+    player.gold = rules.defaultGold;
+    player.diamond = rules.defaultDiamond;
+    player.parkingMapId = rules.parkingMapId;
     playerIdsByToken_[token] = player.id;
     return playersById_[player.id] = std::move(player);
 }
 
 void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
 {
-    const int32_t firstCar = options_.rules.firstCarTemplateId;
-    c.Notify(player.firstCarAddress + ".$update$", Orvan::DeltaWriter()
-                                                       .String(0, player.id + "-1")
-                                                       .Int32(1, firstCar)
-                                                       .Int32(2, 1)
-                                                       .Int64(6, 0)
-                                                       .Bytes());
-    Orvan::MapDelta cars;
-    cars.Put(std::to_string(firstCar), player.firstCarAddress);
-    Orvan::MapDelta unlocked;
-    unlocked.Put(firstCar, true);
-    Orvan::MapDelta saves;
-    for (const auto& [key, value] : player.clientSaves) {
-        saves.Put(key, value);
+    for (const auto& [templateId, carId] : player.cars) {
+        c.Notify(player.CarAddress(templateId) + ".$update$", PlayerRecord::CarEntity(carId, templateId).Bytes());
     }
-    Orvan::MapDelta guides;
-    for (const auto& [id, finished] : player.guides) {
-        guides.Put(id, Orvan::DeltaWriter().Int32(1, id).Bool(2, finished));
-    }
-    c.Notify(player.address + ".$update$", Orvan::DeltaWriter()
-                                               .String(0, player.id)
-                                               .Int64(2, player.gold)
-                                               .Int64(3, player.diamond)
-                                               .String(4, player.userInfoAddress)
-                                               .Map(5, cars)
-                                               .Int32(6, player.maxCompletedMapId)
-                                               .Map(13, saves)
-                                               .Map(16, guides)
-                                               .Bool(18, player.authorized)
-                                               .Int32(19, player.authorizedPlatform)
-                                               .String(20, Address("GDRank", player.id))
-                                               .Record(21, Orvan::DeltaWriter().Map(1, unlocked).Int32(3, firstCar))
-                                               .String(23, Address("GDDynamicConfig", player.id))
-                                               .String(24, Address("GDEditorMapList", player.id))
-                                               .String(25, Address("GDAdControl", player.id))
-                                               .Bytes());
+    c.Notify(player.address + ".$update$", PlayerRecord::Full(player).Bytes());
     c.Notify(player.address + ".$update$", progress_->LoginDelta(player.address));
-    Player copy = player;
-    c.Notify(player.address + ".$update$", CarShopLogic::LoginDelta(CarShopStateOf(copy)));
     rank_->SendLogin(c, player.id);
     c.Notify(player.userInfoAddress + ".$update$",
-             Orvan::DeltaWriter().String(0, player.id).String(1, "Player " + player.id).Bytes());
+             Orvan::DeltaWriter().String(0, player.id).String(1, player.name).String(2, player.avatar).Bytes());
+}
+
+GameLogic::Player* GameLogic::FindPlayer(const std::string& addressOrId)
+{
+    const auto byId = playersById_.find(addressOrId);
+    if (byId != playersById_.end()) {
+        return &byId->second;
+    }
+    for (auto& [id, p] : playersById_) {
+        if (p.address == addressOrId) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> GameLogic::Edit(Player& player,
+                                                                         const std::function<void(PlayerRecord&)>& edit)
+{
+    const PlayerRecord before = player;
+    edit(player);
+    // Identity stays the server's.
+    player.id = before.id;
+    player.address = before.address;
+    player.userInfoAddress = before.userInfoAddress;
+    int serial = 0;
+    for (auto& [templateId, carId] : player.cars) {
+        if (carId.empty()) {
+            carId = player.id + "-" + std::to_string(templateId) + "-" + std::to_string(++serial) + "-" +
+                    std::to_string(nextId_++);
+        }
+    }
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+    for (const auto& [templateId, carId] : player.cars) {
+        const auto old = before.cars.find(templateId);
+        if (old == before.cars.end() || old->second != carId) {
+            out.emplace_back(player.CarAddress(templateId) + ".$update$", PlayerRecord::CarEntity(carId, templateId).Bytes());
+        }
+    }
+    bool changed = false;
+    const auto delta = PlayerRecord::Delta(before, player, changed);
+    if (changed) {
+        out.emplace_back(player.address + ".$update$", delta.Bytes());
+    }
+    if (before.name != player.name || before.avatar != player.avatar) {
+        out.emplace_back(player.userInfoAddress + ".$update$",
+                         Orvan::DeltaWriter().String(1, player.name).String(2, player.avatar).Bytes());
+    }
+    return out;
+}
+
+bool GameLogic::EditPlayer(const std::string& addressOrId, const std::function<void(PlayerRecord&)>& edit)
+{
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> notes;
+    {
+        std::lock_guard lock(mutex_);
+        Player* player = FindPlayer(addressOrId);
+        if (!player) {
+            return false;
+        }
+        notes = Edit(*player, edit);
+    }
+    for (const auto& [route, body] : notes) {
+        server_.PushNotify(route, body);
+    }
+    return true;
+}
+
+std::optional<PlayerRecord> GameLogic::PlayerByAddress(const std::string& addressOrId) const
+{
+    std::lock_guard lock(mutex_);
+    auto* self = const_cast<GameLogic*>(this);
+    const Player* p = self->FindPlayer(addressOrId);
+    return p ? std::optional<PlayerRecord>(*p) : std::nullopt;
+}
+
+RouteReply GameLogic::AtlasSelectCar(RequestContext& c)
+{
+    const auto request = Decode<ReqAtlasSelectCar>(c);
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> notes;
+    {
+        std::lock_guard lock(mutex_);
+        Player* player = FindPlayer(c.Address());
+        if (!player) {
+            return RouteReply::Error(InvalidTokenCode, "no such player");
+        }
+        const auto unlocked = player->unlockedCars.find(request.CarId);
+        if (unlocked == player->unlockedCars.end() || !unlocked->second) {
+            return RouteReply::Error(NotOwnedCode, "the car is not unlocked");
+        }
+        notes = Edit(*player, [&](PlayerRecord& p) { p.selectedCarId = request.CarId; });
+    }
+    // The new selection reaches the mirror before the answer.
+    for (const auto& [route, body] : notes) {
+        c.Notify(route, body);
+    }
+    return RouteReply::Ok();
+}
+
+RouteReply GameLogic::AtlasRecoverAP(RequestContext& c)
+{
+    const auto request = Decode<ReqAtlasRecoverAP>(c);
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> notes;
+    {
+        std::lock_guard lock(mutex_);
+        Player* player = FindPlayer(c.Address());
+        if (!player) {
+            return RouteReply::Error(InvalidTokenCode, "no such player");
+        }
+        const auto full = options_.rules.carMaxPower.find(request.CarId);
+        const auto unlocked = player->unlockedCars.find(request.CarId);
+        if (full == options_.rules.carMaxPower.end() || unlocked == player->unlockedCars.end() || !unlocked->second) {
+            return RouteReply::Error(NotOwnedCode, "the car is not unlocked");
+        }
+        // One watched advert restores the car's AddCount points, up to its full power.
+        if (request.BonusType != EMAdBonusType::AdVideo) {
+            return RouteReply::Error(CarShopLogic::RefusedCode, "power is refilled only for a watched advert");
+        }
+        const int32_t add = options_.rules.carShop ? options_.rules.carShop->AddCount(request.CarId) : full->second;
+        notes = Edit(*player, [&](PlayerRecord& p) {
+            const auto points = p.actionPoints.find(request.CarId);
+            const int32_t now = points == p.actionPoints.end() ? full->second : points->second;
+            p.actionPoints[request.CarId] = std::min(full->second, now + add);
+        });
+    }
+    for (const auto& [route, body] : notes) {
+        c.Notify(route, body);
+    }
+    return RouteReply::Ok();
 }
 
 RouteReply GameLogic::Login(RequestContext& c)
@@ -229,12 +364,7 @@ RouteReply GameLogic::UpdateClientSave(RequestContext& c)
     Orvan::MapDelta saves;
     {
         std::lock_guard lock(mutex_);
-        Player* player = nullptr;
-        for (auto& [id, p] : playersById_) {
-            if (p.address == c.Address()) {
-                player = &p;
-            }
-        }
+        Player* player = FindPlayer(c.Address());
         if (!player) {
             return RouteReply::Error(InvalidTokenCode, "no such player");
         }
@@ -254,7 +384,7 @@ CarShopPlayerState GameLogic::CarShopStateOf(Player& p) const
 {
     // A new player owns the first car; the collection only grows from it.
     p.unlockedCars.emplace(options_.rules.firstCarTemplateId, true);
-    return {&p.gold, &p.actionPoints, &p.unlockedCars, &p.carShopBuyTimes, &p.selectedCarId};
+    return {&p.gold, &p.actionPoints, &p.unlockedCars, &p.buyTimes, &p.selectedCarId};
 }
 
 GameLogic::Player* GameLogic::PlayerAtLocked(const std::string& address)

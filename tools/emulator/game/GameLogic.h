@@ -12,6 +12,7 @@
 
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/CarShopLogic.h"
+#include "tools/emulator/game/PlayerRecord.h"
 #include "tools/emulator/game/RaceLogic.h"
 #include "tools/emulator/game/RankLogic.h"
 #include "tools/emulator/game/ProgressRules.h"
@@ -20,17 +21,27 @@
 
 namespace emulator {
 
-// What a new player starts with, read from the same configuration file as the client so
-// that prices and rewards agree: the first car is the first row of the Cars table.
+// What a new player starts with, read from the same configuration file with the client's
+// own loader so that amounts agree: the first car (the first row of Cars) at its full
+// power (MaxCount), the default gold and diamonds of BaseConfig, the first park layout
+// (MapEdit); no tutorial done, no sign-in platform bound.
 struct GameRules {
     int32_t firstCarTemplateId = 1001;
+    int32_t firstCarPower = 0;
+    int64_t defaultGold = 0;
+    int64_t defaultDiamond = 0;
+    int32_t parkingMapId = 0;
+    // Every car's full power, for the power refill.
+    std::map<int32_t, int32_t> carMaxPower;
     std::shared_ptr<const RaceRules> race;  // stage rewards and car power
     std::shared_ptr<const CarShopRules> carShop;  // car shops and power refills
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
     ProgressRules progress;
 
-    // Throws std::runtime_error naming the file when it cannot be read or has no car.
+    // Throws std::runtime_error naming the file when it cannot be read, does not load or
+    // has no car.
     static GameRules FromConfigFile(const std::filesystem::path& file);
+    static GameRules FromConfigText(const std::string& json, const std::string& origin);
 };
 
 struct GameLogicOptions {
@@ -65,30 +76,7 @@ public:
     GameLogic(const GameLogic&) = delete;
     GameLogic& operator=(const GameLogic&) = delete;
 
-    struct Player {
-        std::string id;
-        std::string address;
-        std::string userInfoAddress;
-        std::string firstCarAddress;
-        std::map<std::string, std::string> clientSaves;
-        // Money, progress, tutorial steps, account binding and robot records, which the
-        // area handlers (GuideLogic, AccountLogic, GmLogic) change.
-        int64_t gold = 0;
-        int64_t diamond = 0;
-        int32_t maxCompletedMapId = 0;
-        std::map<int32_t, int32_t> actionPoints;  // car template id -> power points (the race logic)
-        std::map<int32_t, bool> guides;
-        bool authorized = false;
-        int32_t authorizedPlatform = 0;
-        std::string boundAccount;     // "<platform>:<code>" of the bound sign-in
-        std::string pendingOnlineId;  // the account a confirmed switch would enter
-        std::vector<int64_t> savedRobots;
-        std::vector<int64_t> loadedRobots;
-        // The car collection beyond the first car (CarShopLogic).
-        std::map<int32_t, bool> unlockedCars;
-        std::map<int32_t, int32_t> carShopBuyTimes;
-        int32_t selectedCarId = 0;
-    };
+    using Player = PlayerRecord;
 
     // For the route handlers of the game's areas, each in a file of its own: the logic's
     // lock, and the players while it is held.
@@ -112,12 +100,33 @@ public:
     ShopLogic& Shop() { return *shop_; }
     RankLogic& Ranks() { return *rank_; }
 
+    // The test hook: edits the stored player with this address or id (cars, power, money,
+    // progress, client saves: any field of PlayerRecord) and sends every session the
+    // "$update$" of what changed, as the server would after an operation (and first the
+    // entity of each added car). False when there is no such player.
+    //
+    //   logic.EditPlayer(address, [](emulator::PlayerRecord& p) {
+    //       p.gold = 500;
+    //       p.actionPoints[p.selectedCarId] = 0;
+    //       p.clientSaves["guide"] = "1|2";
+    //   });
+    //
+    // A car added to `cars` with an empty entity id gets one.
+    bool EditPlayer(const std::string& addressOrId, const std::function<void(PlayerRecord&)>& edit);
+    std::optional<PlayerRecord> PlayerByAddress(const std::string& addressOrId) const;
+
 private:
     RouteReply PlatformLogin(RequestContext& c);
     RouteReply Login(RequestContext& c);
     RouteReply UpdateClientSave(RequestContext& c);
+    RouteReply AtlasSelectCar(RequestContext& c);
+    RouteReply AtlasRecoverAP(RequestContext& c);
     void SendPlayer(RequestContext& c, const Player& player) const;
     Player& NewPlayer(const std::string& token);
+    Player* FindPlayer(const std::string& addressOrId);
+    // Applies an edit under the lock and returns the notifications it needs, in order.
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> Edit(Player& player,
+                                                                   const std::function<void(PlayerRecord&)>& edit);
 
     GameServerEmulator& server_;
     GameLogicOptions options_;

@@ -1,0 +1,211 @@
+#include "tools/scenario/ScenarioCommands.h"
+
+#include <fmt/format.h>
+
+#include "engine/Time.h"
+#include "engine/ui/Input.h"
+#include "tools/scenario/ScenarioArgs.h"
+#include "tools/scenario/ScenarioPlayer.h"
+
+namespace scenario {
+
+namespace {
+
+// Waits until the object at a path can be pointed at, then acts on it.
+class PointStep : public ScenarioStep {
+public:
+    explicit PointStep(std::string path) : path_(std::move(path)) {}
+
+    bool Tick(ScenarioPlayer& player) override
+    {
+        engine::Vector2 at;
+        std::string why;
+        if (!player.Reachable(path_, at, why)) {
+            waited_ += engine::Time::UnscaledDeltaTime();
+            if (waited_ > ScenarioCommands::PointTimeoutSeconds) {
+                player.Fail(fmt::format("line {}: {} {}: {} after {:.0f} s", line, command, path_, why,
+                                        ScenarioCommands::PointTimeoutSeconds));
+            }
+            return false;
+        }
+        return Act(player, at);
+    }
+
+protected:
+    virtual bool Act(ScenarioPlayer& player, const engine::Vector2& at) = 0;
+    std::string path_;
+
+private:
+    float waited_ = 0.0f;
+};
+
+class ClickStep : public PointStep {
+public:
+    using PointStep::PointStep;
+
+protected:
+    bool Act(ScenarioPlayer& player, const engine::Vector2& at) override
+    {
+        player.Log(fmt::format("click {}", path_));
+        engine::Input::QueueMouseButton(0, true, at);
+        engine::Input::QueueMouseButton(0, false, at);
+        return true;
+    }
+};
+
+// The click that focuses the field goes in one frame, the text in the next.
+class TypeStep : public PointStep {
+public:
+    TypeStep(std::string path, std::string text) : PointStep(std::move(path)), text_(std::move(text)) {}
+
+    bool Tick(ScenarioPlayer& player) override
+    {
+        if (clicked_) {
+            engine::Input::QueueText(text_);
+            engine::Input::QueueKey(engine::KeyCode::Return, true);
+            engine::Input::QueueKey(engine::KeyCode::Return, false);
+            return true;
+        }
+        return PointStep::Tick(player);
+    }
+
+protected:
+    bool Act(ScenarioPlayer& player, const engine::Vector2& at) override
+    {
+        // What is typed may be private (a name, an ID number): the log gets its length only.
+        player.Log(fmt::format("type {} ({} bytes)", path_, text_.size()));
+        engine::Input::QueueMouseButton(0, true, at);
+        engine::Input::QueueMouseButton(0, false, at);
+        clicked_ = true;
+        return false;
+    }
+
+private:
+    std::string text_;
+    bool clicked_ = false;
+};
+
+class WaitStep : public ScenarioStep {
+public:
+    explicit WaitStep(double seconds) : seconds_(seconds) {}
+    bool Tick(ScenarioPlayer&) override
+    {
+        elapsed_ += engine::Time::UnscaledDeltaTime();
+        return elapsed_ >= seconds_;
+    }
+
+private:
+    double seconds_;
+    double elapsed_ = 0.0;
+};
+
+class FramesStep : public ScenarioStep {
+public:
+    explicit FramesStep(long long frames) : left_(frames) {}
+    bool Tick(ScenarioPlayer&) override { return --left_ <= 0; }
+
+private:
+    long long left_;
+};
+
+class PanelStep : public ScenarioStep {
+public:
+    PanelStep(std::string name, double timeout) : name_(std::move(name)), timeout_(timeout) {}
+    bool Tick(ScenarioPlayer& player) override
+    {
+        if (player.PanelOpen(name_)) {
+            player.Log(fmt::format("panel {} is open", name_));
+            return true;
+        }
+        elapsed_ += engine::Time::UnscaledDeltaTime();
+        if (elapsed_ > timeout_) {
+            player.Fail(fmt::format("line {}: panel {} did not open within {} s", line, name_, timeout_));
+        }
+        return false;
+    }
+
+private:
+    std::string name_;
+    double timeout_;
+    double elapsed_ = 0.0;
+};
+
+class StopOnStep : public ScenarioStep {
+public:
+    explicit StopOnStep(std::string name) : name_(std::move(name)) {}
+    bool Tick(ScenarioPlayer& player) override
+    {
+        player.StopOnPanel(name_);
+        return true;
+    }
+
+private:
+    std::string name_;
+};
+
+std::vector<ScenarioCommands::Command> MakeTable()
+{
+    using Args = const ScenarioArgs&;
+    return {
+        {"click", "click PATH",
+         [](Args a) {
+             a.Expect(1, 1, "click PATH");
+             return std::make_unique<ClickStep>(a.Word(0, "PATH"));
+         }},
+        {"type", "type PATH TEXT",
+         [](Args a) {
+             a.Expect(2, 2, "type PATH TEXT (quote a text with spaces)");
+             return std::make_unique<TypeStep>(a.Word(0, "PATH"), a.Word(1, "TEXT"));
+         }},
+        {"wait", "wait SECONDS",
+         [](Args a) {
+             a.Expect(1, 1, "wait SECONDS");
+             return std::make_unique<WaitStep>(a.Seconds(0, "SECONDS"));
+         }},
+        {"frames", "frames N",
+         [](Args a) {
+             a.Expect(1, 1, "frames N");
+             return std::make_unique<FramesStep>(a.Integer(0, "N", 1, 1'000'000));
+         }},
+        {"panel", "panel NAME [SECONDS]",
+         [](Args a) {
+             a.Expect(1, 2, "panel NAME [SECONDS]");
+             return std::make_unique<PanelStep>(a.Word(0, "NAME"),
+                                                a.SecondsOr(1, "SECONDS", ScenarioCommands::PanelTimeoutSeconds));
+         }},
+        {"stop-on", "stop-on NAME",
+         [](Args a) {
+             a.Expect(1, 1, "stop-on NAME");
+             return std::make_unique<StopOnStep>(a.Word(0, "NAME"));
+         }},
+    };
+}
+
+}  // namespace
+
+const std::vector<ScenarioCommands::Command>& ScenarioCommands::All()
+{
+    static const std::vector<Command> table = MakeTable();
+    return table;
+}
+
+const ScenarioCommands::Command* ScenarioCommands::Find(std::string_view name)
+{
+    for (const auto& c : All()) {
+        if (c.name == name) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+std::string ScenarioCommands::Names()
+{
+    std::string out;
+    for (const auto& c : All()) {
+        out += (out.empty() ? "" : ", ") + c.name;
+    }
+    return out;
+}
+
+}  // namespace scenario

@@ -1,0 +1,163 @@
+#include "tools/scenario/ScenarioPlayer.h"
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace scenario {
+
+ScenarioPlayer::ScenarioPlayer(ScenarioScript script, PanelProbe panelOpen)
+    : script_(std::move(script)), panelOpen_(std::move(panelOpen))
+{
+    if (script_.steps.empty()) {
+        state_ = State::Finished;
+    }
+}
+
+void ScenarioPlayer::Log(const std::string& text) const
+{
+    if (log) {
+        log(text);
+    } else {
+        engine::LogInfoF("script: {}", text);
+    }
+}
+
+void ScenarioPlayer::Fail(std::string reason)
+{
+    if (state_ == State::Running) {
+        state_ = State::Failed;
+        failure_ = std::move(reason);
+        Log("failed: " + failure_);
+    }
+}
+
+void ScenarioPlayer::Tick()
+{
+    if (Ended()) {
+        return;
+    }
+    if (!stopPanel_.empty() && PanelOpen(stopPanel_)) {
+        state_ = State::Stopped;
+        stoppedOn_ = stopPanel_;
+        Log("stopped: panel " + stopPanel_ + " is open");
+        return;
+    }
+    if (state_ != State::Running) {
+        return;
+    }
+    ScenarioStep& step = *script_.steps[next_];
+    bool done = false;
+    try {
+        done = step.Tick(*this);
+    } catch (const std::exception& e) {
+        Fail("line " + std::to_string(step.line) + ": " + step.command + ": " + e.what());
+        return;
+    }
+    if (state_ == State::Running && done && ++next_ == script_.steps.size()) {
+        state_ = State::Finished;
+        // A stop-on as the last command must still end the run once its panel opens.
+        if (!stopPanel_.empty() && PanelOpen(stopPanel_)) {
+            state_ = State::Stopped;
+            stoppedOn_ = stopPanel_;
+        }
+    }
+}
+
+engine::GameObject* ScenarioPlayer::Find(std::string_view path) const
+{
+    engine::World* world = engine::World::Current();
+    if (!world || path.empty()) {
+        return nullptr;
+    }
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (engine::Scene* scene : world->Scenes()) {
+        for (engine::GameObject* root : scene->GetRootGameObjects()) {
+            if (root->Name() == first) {
+                if (slash == std::string_view::npos) {
+                    return root;
+                }
+                if (engine::Transform* t = root->GetTransform()->Find(path.substr(slash + 1))) {
+                    return t->GetGameObject();
+                }
+            }
+        }
+    }
+    for (engine::Scene* scene : world->Scenes()) {
+        for (engine::GameObject* root : scene->GetRootGameObjects()) {
+            if (engine::Transform* t = root->GetTransform()->Find(path)) {
+                return t->GetGameObject();
+            }
+        }
+    }
+    // Then below the first object anywhere whose name is the path's first part, so a script
+    // says "PanelContainer/..." wherever the scene puts the container.
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    std::vector<engine::Transform*> level;
+    for (engine::Scene* scene : world->Scenes()) {
+        for (engine::GameObject* root : scene->GetRootGameObjects()) {
+            level.push_back(root->GetTransform());
+        }
+    }
+    while (!level.empty()) {
+        std::vector<engine::Transform*> next;
+        for (engine::Transform* t : level) {
+            if (t->GetGameObject()->Name() == first) {
+                if (rest.empty()) {
+                    return t->GetGameObject();
+                }
+                if (engine::Transform* found = t->Find(rest)) {
+                    return found->GetGameObject();
+                }
+            }
+            for (std::size_t i = 0; i < t->ChildCount(); ++i) {
+                next.push_back(t->GetChild(i));
+            }
+        }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
+bool ScenarioPlayer::Reachable(std::string_view path, engine::Vector2& at, std::string& why) const
+{
+    engine::GameObject* go = Find(path);
+    if (!go) {
+        why = "no such object";
+        return false;
+    }
+    if (!go->ActiveInHierarchy()) {
+        why = "inactive";
+        return false;
+    }
+    engine::Canvas::ForceUpdateCanvases();
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(go->GetTransform());
+    if (!rect) {
+        why = "no rect transform";
+        return false;
+    }
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    at = {centre.x, centre.y};
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* hit = events ? events->RaycastTop(at) : nullptr;
+    if (!hit) {
+        why = "takes no pointer";
+        return false;
+    }
+    if (hit != go && !hit->GetTransform()->IsChildOf(*go->GetTransform())) {
+        why = "covered by " + hit->Name();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace scenario

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "tools/scenario/ScenarioScript.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace scenario {
+
+// Plays a script against the current world, one call of Tick after every frame: the steps
+// queue their input for the next frame, so the player never steps frames itself and works
+// the same under the headless runner and under a test's driver.
+//
+//     scenario::ScenarioPlayer player(scenario::ScenarioScript::ReadFile(path), isPanelOpen);
+//     runner.SetStopCondition([&] { player.Tick(); return player.Ended(); });
+class ScenarioPlayer {
+public:
+    enum class State {
+        Running,   // steps left
+        Finished,  // every step done; the game goes on
+        Stopped,   // a panel named by stop-on opened
+        Failed,    // a step could not go on (Failure() says why)
+    };
+
+    using PanelProbe = std::function<bool(const std::string& panelName)>;
+    ScenarioPlayer(ScenarioScript script, PanelProbe panelOpen);
+
+    void Tick();
+    State GetState() const { return state_; }
+    // Stopped or failed: the run should end.
+    bool Ended() const { return state_ == State::Stopped || state_ == State::Failed; }
+    const std::string& Failure() const { return failure_; }
+    const std::string& StoppedOn() const { return stoppedOn_; }
+    // Where the player writes what it does; the engine's info log by default.
+    std::function<void(const std::string&)> log;
+
+    // For the steps.
+    engine::GameObject* Find(std::string_view path) const;
+    // True with the object's centre when the pointer there would reach it; else why not.
+    bool Reachable(std::string_view path, engine::Vector2& at, std::string& why) const;
+    bool PanelOpen(const std::string& name) const { return panelOpen_ && panelOpen_(name); }
+    void StopOnPanel(std::string name) { stopPanel_ = std::move(name); }
+    void Fail(std::string reason);
+    void Log(const std::string& text) const;
+
+private:
+    ScenarioScript script_;
+    PanelProbe panelOpen_;
+    std::size_t next_ = 0;
+    State state_ = State::Running;
+    std::string failure_;
+    std::string stopPanel_;
+    std::string stoppedOn_;
+};
+
+}  // namespace scenario

@@ -1,0 +1,52 @@
+#include "ui/screens/MenuTargets.h"
+
+#include "ui/framework/GUIManager.h"
+#include "ui/screens/PlaceholderPanel.h"
+
+PlaceholderPanel* MenuTargets::OpenPlaceholder(GUIManager& gui, const std::string& name, bool fullScene, int carId,
+                                               std::function<void()> func, const std::string& placement, int type)
+{
+    auto data = std::make_shared<PlaceholderData>();
+    data->carId = carId;
+    data->func = std::move(func);
+    data->placement = placement;
+    data->type = type;
+    // The panel manager reads FullScene right after creating the controller, before OnShow.
+    PlaceholderPanel::nextFullScene = fullScene;
+    return gui.PushPanel<PlaceholderPanel>(name, data);
+}
+
+void MenuTargets::OpenStageSelection(GUIManager& gui) { OpenPlaceholder(gui, "IUIMap", true); }
+
+void MenuTargets::OpenCarBuyPower(GUIManager& gui, int carId, std::function<void()> watched, const std::string& placement)
+{
+    OpenPlaceholder(gui, "IUICarBuyPower", false, carId, std::move(watched), placement);
+}
+
+void MenuTargets::OpenCarAtlas(GUIManager& gui) { OpenPlaceholder(gui, "IUICarAtlas", true, 0, nullptr, "", -1); }
+
+void MenuTargets::OpenCarShop(GUIManager& gui, bool isShowGuide)
+{
+    if (auto* p = OpenPlaceholder(gui, "IUICarShop", true)) {
+        p->data->isShowGuide = isShowGuide;
+    }
+}
+
+void MenuTargets::OpenCustomMap(GUIManager& gui) { OpenPlaceholder(gui, "IUICustomMap", true); }
+
+void MenuTargets::OpenCustomMapConfirm(GUIManager& gui, std::function<void()> confirmed)
+{
+    OpenPlaceholder(gui, "IUICustomMapConfirm", false, 0, std::move(confirmed));
+}
+
+void MenuTargets::OpenEditStageSearch(GUIManager& gui) { OpenPlaceholder(gui, "IUIEditStageSearch", false); }
+void MenuTargets::OpenRank(GUIManager& gui) { OpenPlaceholder(gui, "IUIRank", true); }
+void MenuTargets::OpenLogin(GUIManager& gui) { OpenPlaceholder(gui, "UILogin", false); }
+void MenuTargets::OpenShop(GUIManager& gui, int type) { OpenPlaceholder(gui, "UIShop", true, 0, nullptr, "", type); }
+
+void MenuTargets::OpenTab(GUIManager& gui, const std::string& screen)
+{
+    OpenPlaceholder(gui, screen, true, 0, nullptr, "", screen == "UITask" ? 1 : 0);
+}
+
+void MenuTargets::OpenGuide(GUIManager& gui, int funcType) { OpenPlaceholder(gui, "IUIGuide", false, 0, nullptr, "", funcType); }

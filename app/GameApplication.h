@@ -160,6 +160,16 @@ public:
     // Why start-up stopped, once it has; empty while it runs or after it succeeded.
     const std::string& StartupFailure() const { return startupFailure_; }
 
+    // Opens the park hub "UIMain" with empty show data. Nothing in the game calls it; the
+    // park layer fills openUIMain (InstallParkHub), and without it this does nothing.
+    void showUIMain()
+    {
+        if (openUIMain) {
+            openUIMain();
+        }
+    }
+    std::function<void()> openUIMain;
+
     // The logged-in player's entity; the session data fills this in.
     std::function<std::shared_ptr<GDPlayer>()> playerSource;
 

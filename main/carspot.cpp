@@ -2,7 +2,7 @@
 // with the panel container, loading view), against the server emulator started in-process
 // on a loopback port, or against a given server.
 //
-//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] [--help]
+//     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] [--park] [--help]
 //
 // --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws), which
 //             also answers the update check's manifest unless CARSPOT_CONTENT_ROOT is set;
@@ -19,6 +19,7 @@
 //             README) instead of the headless player; the run goes on after the login
 //             (default --seconds 120)
 // --stop-on   end the run as soon as this panel is open (as the script command stop-on)
+// --park      open the park hub once logged in (through GameApplication::showUIMain)
 // --help      this text
 //
 // Exit codes: 0 once logged in (or at the end of --seconds with --stay, logged in), 1 when
@@ -40,6 +41,7 @@
 
 #include "app/GameApplication.h"
 #include "app/GameData.h"
+#include "app/GameDataManager.h"
 #include "app/GameLauncher.h"
 #include "app/LoadingManager.h"
 #include "app/UpdateManager.h"
@@ -56,6 +58,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/RegularFile.h"
 #include "main/HeadlessPlayer.h"
+#include "park/MeParkingMapScene.h"
+#include "park/RegisterParkTypes.h"
+#include "park/UIMapEditScene.h"
 #include "race/RegisterRaceTypes.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
@@ -80,7 +85,7 @@ constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
 
 constexpr const char* kUsage =
     "usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] "
-    "[--script=PATH] [--stop-on=PANEL] [--help]\n"
+    "[--script=PATH] [--stop-on=PANEL] [--park] [--help]\n"
     "  --server=URL     game server (ws://host:port/ws or wss://host/ws); default: the embedded emulator\n"
     "  --data-dir=PATH  data folder with the stored settings (default: carspot-data beside the program)\n"
     "  --content=PATH   content pack (default: the one the program was built from)\n"
@@ -90,6 +95,7 @@ constexpr const char* kUsage =
     "  --stay           keep running after the login\n"
     "  --script=PATH    play an input script (see the README); default --seconds 120\n"
     "  --stop-on=PANEL  end the run once this panel is open\n"
+    "  --park           open the park hub once logged in\n"
     "exit codes: 0 logged in, 1 time ran out, 2 bad argument, 3 start-up stopped\n";
 
 bool ParseNumber(std::string_view text, double& out)
@@ -112,6 +118,7 @@ bool Take(std::string_view arg, std::string_view name, std::string& out)
 struct Options {
     double seconds = 10.0;
     bool stay = false;
+    bool park = false;
     std::string server;
     std::string dataDir;
     std::string content;
@@ -197,6 +204,8 @@ int main(int argc, char** argv)
             opt.runner.paced = false;
         } else if (arg == "--stay") {
             opt.stay = true;
+        } else if (arg == "--park") {
+            opt.park = true;
         } else if (Take(arg, "--server=", opt.server) || Take(arg, "--data-dir=", opt.dataDir) ||
                    Take(arg, "--content=", opt.content) || Take(arg, "--script=", opt.script) ||
                    Take(arg, "--stop-on=", opt.stopOn)) {
@@ -305,6 +314,7 @@ int main(int argc, char** argv)
                 return layer;
             });
         RegisterCarsTypes();
+        RegisterParkTypes();
         GameLauncher::SetServerHosts(hosts);
         const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {
             const auto* text = std::any_cast<std::string>(&payload);
@@ -335,6 +345,7 @@ int main(int argc, char** argv)
                 auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
                 player->Attach(*game);
             }
+            InstallParkHub(*game);
 
             engine::HeadlessRunner runner(world, opt.runner);
             const auto wallStart = std::chrono::steady_clock::now();
@@ -360,6 +371,13 @@ int main(int argc, char** argv)
                     announced = true;
                     engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", game->gameData->PlayerAddress,
                                      UILoadingController::instance ? UILoadingController::instance->EndCount() : 0);
+                    if (opt.park) {
+                        game->showUIMain();
+                        const auto* scene = GameDataManager::GetInstance().scene.Get();
+                        const auto* view = scene ? scene->scriptUIMainScene.Get() : nullptr;
+                        engine::LogInfoF("park hub {}: {} cars parked", view ? "open" : "not open",
+                                         view ? view->carGuidObjs.size() : 0);
+                    }
                 }
                 return !opt.stay && !scripted;
             });

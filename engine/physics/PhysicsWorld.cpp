@@ -160,7 +160,7 @@ void PhysicsWorld::Sync(Entry& e)
     }
 }
 
-void PhysicsWorld::Step()
+void PhysicsWorld::SyncAll()
 {
     if (DynamicsWorld* dynamics = world_.FindExtension<DynamicsWorld>()) {
         Guarded([&] { dynamics->Simulate(world_.GetTime().fixedDeltaTime); });
@@ -170,6 +170,20 @@ void PhysicsWorld::Step()
             Guarded([&] { Sync(*e); });
         }
     }
+}
+
+Collider* PhysicsWorld::LiveCollider(int handle) const
+{
+    if (handle < 0 || static_cast<std::size_t>(handle) >= entries_.size() || !entries_[handle] ||
+        !entries_[handle]->ref) {
+        return nullptr;
+    }
+    return entries_[handle]->collider;
+}
+
+void PhysicsWorld::Step()
+{
+    SyncAll();
     collisionWorld_->performDiscreteCollisionDetection();
 
     std::set<std::pair<std::uint64_t, std::uint64_t>> touching;

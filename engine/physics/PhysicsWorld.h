@@ -24,6 +24,8 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/World.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 
 class btCollisionWorld;
 class btCollisionConfiguration;
@@ -57,10 +59,16 @@ public:
     // The pairs touching after the last step, as (earlier, later) colliders.
     std::vector<std::pair<Collider*, Collider*>> Contacts() const;
     btCollisionWorld& CollisionWorld() { return *collisionWorld_; }
+    // The nearest collider the ray meets within maxDistance (PhysicsRaycast.cpp). Colliders
+    // moved since the last step are synced first, so a touch sees the scene as it stands.
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit);
 
 private:
     struct Entry;
     void Sync(Entry& e);
+    // Every collider's world box brought up to date, and the live collider of a handle.
+    void SyncAll();
+    Collider* LiveCollider(int handle) const;
     void Insert(Entry& e);
     static void Send(Collider& self, Collider& other, int kind);
 

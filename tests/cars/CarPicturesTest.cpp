@@ -43,15 +43,16 @@ protected:
 TEST_F(CarPicturesTest, StagesLieThirtyApartWhateverTheirIdsAndAreMadeOnce)
 {
     ASSERT_TRUE(Cache(Car(1003)->PrefabUrl()));
+    game->assetsManager->cache.erase(Car(1005)->PrefabUrl());  // a model not cached
     auto box = CarBoxDataProvider::GetInstance().GetDataByLv(1);
     ASSERT_NE(box, nullptr);
     EXPECT_NE(pictures->LoadTex(game.get(), 256, 100, Car(1003)), nullptr);
     EXPECT_NE(pictures->LoadTex(game.get(), 256, 100, box), nullptr);
-    EXPECT_NE(pictures->LoadTex(game.get(), 256, 100, Car(1001)), nullptr);
+    EXPECT_NE(pictures->LoadTex(game.get(), 256, 100, Car(1005)), nullptr);
     ASSERT_EQ(pictures->StageCount(), 3u);
     EXPECT_FLOAT_EQ(StageOf(1003)->GetTransform()->LocalPosition().x, 0.0f);
     EXPECT_FLOAT_EQ(pictures->boxItems.at(1)->GetTransform()->LocalPosition().x, 30.0f);
-    EXPECT_FLOAT_EQ(StageOf(1001)->GetTransform()->LocalPosition().x, 60.0f);
+    EXPECT_FLOAT_EQ(StageOf(1005)->GetTransform()->LocalPosition().x, 60.0f);
     EXPECT_EQ(StageOf(1003)->Name(), "1003");
 
     // The car stands on its stage at rest, with its driving switched off, under its own pose.
@@ -64,7 +65,7 @@ TEST_F(CarPicturesTest, StagesLieThirtyApartWhateverTheirIdsAndAreMadeOnce)
     const auto& camPos = Car(1003)->CamPos;
     EXPECT_FLOAT_EQ(stage->camera->GetGameObject()->GetTransform()->LocalPosition().y, camPos[1]);
     // A car whose model is not cached still gets its stage, only empty.
-    EXPECT_EQ(StageOf(1001)->GetComponent<RenderModelItem>()->carParent->GetTransform()->ChildCount(), 0u);
+    EXPECT_EQ(StageOf(1005)->GetComponent<RenderModelItem>()->carParent->GetTransform()->ChildCount(), 0u);
 
     // Asking again makes no new stage or model.
     pictures->LoadTex(game.get(), 256, 100, Car(1003));

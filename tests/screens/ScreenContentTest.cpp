@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "tests/screens/ScreensFixture.h"
 #include "cars/RegisterCarsTypes.h"
+#include "park/RegisterParkTypes.h"
 #include "ui/framework/PanelComponentTypes.h"
 #include "ui/screens/IUIMainController.h"
 #include "ui/screens/UIAgeTipsController.h"
@@ -59,11 +60,12 @@ bool HasComponent(engine::GameObject* go, std::string_view kind)
 
 class ScreenContentTest : public ::testing::Test {
 protected:
-    // The car screens' templates name their own components too.
+    // The car and park screens' templates name their own components too.
     ScreenContentTest()
     {
         RegisterPanelComponentTypes();
         RegisterCarsTypes();
+        RegisterParkTypes();
     }
 
     engine::GameObject* Instance(const std::string& file, const std::string& name)

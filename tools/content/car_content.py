@@ -4,8 +4,9 @@ with its stage template, the car shop's scene "Scene_UICar",
 its light "light_uicar_box", one box per CarShop row with the opening clip "Take 001", and
 their catalog entries (every other entry is kept as it is).
 
-Run from the repository root after changing a layout here:
-    python3 tools/content/car_content.py"""
+Run from the repository root after changing a layout here, then put the top bar back into
+the hosts:
+    python3 tools/content/car_content.py && python3 tools/topbar/write_topbar.py"""
 import json
 
 CONF = "assets/Conf/data.json"

@@ -135,7 +135,8 @@ for row in config["Cars"]:
         node("Wheel_RL", pos=(-x, y, zr), components=looks(wheel_mesh, wall_mat)),
         node("Wheel_RR", pos=(x, y, zr), components=looks(wheel_mesh, wall_mat)),
     ])
-    write(f"Prefab/Cars/{prefab}.json", car, f"{KEY}Prefab/Cars/{prefab}.prefab", "prefab")
+    # Preloaded: the park places cars straight from the asset cache.
+    write(f"Prefab/Cars/{prefab}.json", car, f"{KEY}Prefab/Cars/{prefab}.prefab", "prefab", ["LoadOnStart"])
 
 # Scene objects.
 write("Prefab/SceneObjs/jinbi_01.json",

@@ -1,6 +1,7 @@
 #include "tools/emulator/game/GameLogic.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -87,6 +88,9 @@ GameRules GameRules::FromConfigText(const std::string& json, const std::string& 
     rules.race = std::make_shared<const RaceRules>(RaceRules::FromConfig(parsed));
     rules.progress = ProgressRules::FromConfig(parsed);
     rules.carShop = std::make_shared<const CarShopRules>(CarShopRules::FromConfig(parsed));
+    auto park = ParkRules::FromConfig(parsed);
+    park.firstCarTemplateId = rules.firstCarTemplateId;
+    rules.park = std::make_shared<const ParkRules>(std::move(park));
     return rules;
 }
 
@@ -126,8 +130,21 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         });
     tasks_ = std::make_unique<TaskLogic>(server_, *progress_);
     shop_ = std::make_unique<ShopLogic>(server_, *progress_);
+    park_ = std::make_unique<ParkLogic>(
+        options_.rules.park ? options_.rules.park : std::make_shared<const ParkRules>(),
+        [this](const std::string& address, const auto& fn) { return WithParkPlayer(address, fn); },
+        [this](const std::string& id, ParkState& park, std::string& owner, auto& templates) {
+            return OtherPark(id, park, owner, templates);
+        },
+        [clock = options_.clock] {
+            return clock ? static_cast<int64_t>(clock())
+                         : static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                    std::chrono::system_clock::now().time_since_epoch())
+                                                    .count());
+        });
     server_.Routes([this](RouteTable& r) {
         race_->Install(r);
+        park_->Install(r);
         r.SetDefault([this](RequestContext& c) {
             // GM operations change a player's state at will: only for tests.
             if (c.Operation().rfind("GM", 0) == 0 && !options_.testMode) {
@@ -194,6 +211,9 @@ GameLogic::Player& GameLogic::NewPlayer(const std::string& token)
     player.gold = rules.defaultGold;
     player.diamond = rules.defaultDiamond;
     player.parkingMapId = rules.parkingMapId;
+    park_->NewPark(player.park, player.id, player.id + "-1", player.maxCompletedMapId);
+    // The park's layout is the one the player's park record names.
+    player.parkingMapId = player.park.mapTemplateId;
     playerIdsByToken_[token] = player.id;
     return playersById_[player.id] = std::move(player);
 }
@@ -203,7 +223,9 @@ void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
     for (const auto& [templateId, carId] : player.cars) {
         c.Notify(player.CarAddress(templateId) + ".$update$", PlayerRecord::CarEntity(carId, templateId).Bytes());
     }
-    c.Notify(player.address + ".$update$", PlayerRecord::Full(player).Bytes());
+    auto full = PlayerRecord::Full(player);
+    full.Record(12, park_->ParkRecord(player.park));
+    c.Notify(player.address + ".$update$", full.Bytes());
     c.Notify(player.address + ".$update$", progress_->LoginDelta(player.address));
     rank_->SendLogin(c, player.id);
     c.Notify(player.userInfoAddress + ".$update$",
@@ -337,6 +359,65 @@ RouteReply GameLogic::AtlasRecoverAP(RequestContext& c)
         c.Notify(route, body);
     }
     return RouteReply::Ok();
+}
+
+bool GameLogic::WithParkPlayer(const std::string& address, const std::function<void(ParkPlayerState&)>& fn)
+{
+    auto lock = Lock();
+    Player* p = PlayerAtLocked(address);
+    if (!p) {
+        return false;
+    }
+    ParkPlayerState state{p->id, p->address, &p->gold, p->maxCompletedMapId, &p->park, {}};
+    for (const auto& [templateId, carId] : p->cars) {
+        state.carIds.push_back(carId);
+    }
+    fn(state);
+    return true;
+}
+
+bool GameLogic::OtherPark(const std::string& playerId, ParkState& park, std::string& ownerId,
+                          std::map<std::string, int32_t>& templates)
+{
+    auto lock = Lock();
+    for (const auto& [id, p] : playersById_) {
+        if (id != playerId) {
+            park = p.park;
+            ownerId = id;
+            for (const auto& [carId, pose] : p.park.cars) {
+                templates[carId] = options_.rules.firstCarTemplateId;
+                for (const auto& [templateId, ownedId] : p.cars) {
+                    if (ownedId == carId) {
+                        templates[carId] = templateId;
+                    }
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameLogic::EditPark(const std::string& playerId, const std::function<void(ParkState&)>& edit)
+{
+    std::vector<uint8_t> delta;
+    std::string address;
+    {
+        auto lock = Lock();
+        Player* p = PlayerByIdLocked(playerId);
+        if (!p) {
+            return false;
+        }
+        const ParkState before = p->park;
+        edit(p->park);
+        address = p->address;
+        delta = Orvan::DeltaWriter()
+                    .Int32(11, p->park.mapTemplateId)
+                    .Record(12, park_->ParkRecord(p->park, &before))
+                    .Bytes();
+    }
+    server_.PushNotify(address + ".$update$", delta);
+    return true;
 }
 
 RouteReply GameLogic::Login(RequestContext& c)

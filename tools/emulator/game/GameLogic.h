@@ -13,6 +13,7 @@
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/CarShopLogic.h"
 #include "tools/emulator/game/PlayerRecord.h"
+#include "tools/emulator/game/ParkLogic.h"
 #include "tools/emulator/game/RaceLogic.h"
 #include "tools/emulator/game/RankLogic.h"
 #include "tools/emulator/game/ProgressRules.h"
@@ -35,6 +36,7 @@ struct GameRules {
     std::map<int32_t, int32_t> carMaxPower;
     std::shared_ptr<const RaceRules> race;  // stage rewards and car power
     std::shared_ptr<const CarShopRules> carShop;  // car shops and power refills
+    std::shared_ptr<const ParkRules> park;  // the new player's park, gold and search prices
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
     ProgressRules progress;
 
@@ -95,6 +97,10 @@ public:
     std::vector<TraceRecord> Traces() const;
     // The race requests in the order they came.
     std::vector<RaceRequestRecord> RaceRequests() const { return race_->Requests(); }
+    // Test hook: changes a player's park and pushes the whole park record to the client as
+    // the player's "$update$"; false when there is no such player.
+    bool EditPark(const std::string& playerId, const std::function<void(ParkState&)>& edit);
+    int64_t ServerTimeMs() const { return park_->Now(); }
     // Tasks, achievements and the shop, with their hooks for tests and tools.
     TaskLogic& Tasks() { return *tasks_; }
     ShopLogic& Shop() { return *shop_; }
@@ -127,6 +133,9 @@ private:
     // Applies an edit under the lock and returns the notifications it needs, in order.
     std::vector<std::pair<std::string, std::vector<uint8_t>>> Edit(Player& player,
                                                                    const std::function<void(PlayerRecord&)>& edit);
+    bool WithParkPlayer(const std::string& address, const std::function<void(ParkPlayerState&)>& fn);
+    bool OtherPark(const std::string& playerId, ParkState& park, std::string& ownerId,
+                   std::map<std::string, int32_t>& templates);
 
     GameServerEmulator& server_;
     GameLogicOptions options_;
@@ -137,6 +146,7 @@ private:
     std::vector<TraceRecord> traces_;
     uint64_t nextId_ = 1;
     std::unique_ptr<RaceLogic> race_;
+    std::unique_ptr<ParkLogic> park_;
     std::unique_ptr<ProgressStore> progress_;
     std::unique_ptr<TaskLogic> tasks_;
     std::unique_ptr<ShopLogic> shop_;

@@ -83,9 +83,22 @@ Orvan::DeltaWriter PlayerRecord::Delta(const PlayerRecord& b, const PlayerRecord
         changed = true;
     }
     Orvan::MapDelta cars;
-    if (MapDiff(b.cars, a.cars, cars, [&a](auto& m, int32_t k, const std::string&) {
-            m.Put(std::to_string(k), a.CarAddress(k));
-        })) {
+    bool carsChanged = false;
+    for (const auto& [templateId, carId] : b.cars) {
+        const auto now = a.cars.find(templateId);
+        if (now == a.cars.end() || now->second != carId) {
+            cars.Remove(std::string_view(carId));
+            carsChanged = true;
+        }
+    }
+    for (const auto& [templateId, carId] : a.cars) {
+        const auto was = b.cars.find(templateId);
+        if (was == b.cars.end() || was->second != carId) {
+            cars.Put(std::string_view(carId), std::string_view(a.CarAddress(templateId)));
+            carsChanged = true;
+        }
+    }
+    if (carsChanged) {
         d.Map(5, cars);
         changed = true;
     }

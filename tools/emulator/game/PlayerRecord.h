@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/emulator/game/ParkLogic.h"
+
 namespace Orvan {
 class DeltaWriter;
 }
@@ -27,7 +29,8 @@ struct PlayerRecord {
     bool authorized = false;
     int32_t authorizedPlatform = 0;  // EMPlatform; 0: no sign-in platform bound
 
-    // Owned cars: template id -> the car entity's id (its address is made from it).
+    // Owned cars: template id -> the car entity's id (its address is made from it). The
+    // player's car map is keyed by the car's id, as the park's cars are.
     std::map<int32_t, std::string> cars;
     std::map<int32_t, bool> unlockedCars;
     std::map<int32_t, int32_t> actionPoints;  // power points per car template
@@ -40,6 +43,7 @@ struct PlayerRecord {
     std::string pendingOnlineId;  // the account a confirmed switch would enter
     std::vector<int64_t> savedRobots;
     std::vector<int64_t> loadedRobots;
+    ParkState park;  // the park logic's
 
     std::string CarAddress(int32_t templateId) const;
 

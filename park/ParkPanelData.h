@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "cars/UIShopData.h"
+
+class GDCar;
+struct Maps;
+
+// Show data of the screens the park opens. Each screen's own controller takes these when it
+// is built; until then the park opens a plain panel of that name that keeps the data.
+
+// The park editor "UIBianJi": the car to drive at once, or none (view mode).
+struct UIBianJiData {
+    std::shared_ptr<GDCar> car;
+};
+
+// The car menu "UICarMenu" of a parked car.
+struct UICarMenuData {
+    std::shared_ptr<GDCar> car;
+    UICarMenuData() = default;
+    explicit UICarMenuData(std::shared_ptr<GDCar> c) : car(std::move(c)) {}
+};
+
+// The car shop "IUICarShop"; type 0 (`unkown`) opens its default page.
+struct IUICarShopData {
+    int32_t type = 0;
+};
+
+// The facilities screen "UIParkingMap"; type 0 is its first page.
+struct UIParkingMapData {
+    int32_t type = 0;
+};
+
+// The stage selection "IUIMap"; without a stage row it opens at the player's next stage.
+struct IUIMapData {
+    std::shared_ptr<Maps> map;
+};
+
+// The challenge search "UIChallenge".
+struct UIChallengeData {};
+
+// The build menu of an empty slot "UIBuildMenuCreate".
+struct UIBuildMenuCreateData {
+    int32_t buildType = 0;
+    int32_t caoId = 0;
+};

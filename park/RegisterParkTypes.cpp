@@ -1,0 +1,65 @@
+#include "park/RegisterParkTypes.h"
+
+#include "app/GameApplication.h"
+#include "app/GameDataManager.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "race/StageController.h"
+#include "ui/framework/IPanel.h"
+#include "park/BuildingSlot.h"
+#include "park/DragScene.h"
+#include "park/MeEditParkingMapScene.h"
+#include "park/MeParkingMapScene.h"
+#include "park/PlayerParkingMapScene.h"
+#include "park/UIBuildingMoneyItem.h"
+#include "park/UIBuildingMoneyPanel.h"
+#include "park/UIMainController.h"
+#include "park/UIMapEditScene.h"
+#include "race/RegisterRaceTypes.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/framework/PanelComponentTypes.h"
+
+void RegisterParkTypes()
+{
+    RegisterPanelComponentTypes();
+    RegisterRaceTypes();
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<BuildingSlot>("BuildingSlot");
+    r.Register<DragScene>("DragScene");
+    r.Register<MeParkingMapScene>("MeParkingMapScene");
+    r.Register<MeEditParkingMapScene>("MeEditParkingMapScene")
+        .Field("CameraPH", &MeEditParkingMapScene::CameraPH)
+        .Field("dragScene", &MeEditParkingMapScene::dragScene);
+    r.Register<PlayerParkingMapScene>("PlayerParkingMapScene")
+        .Field("StageContainer", &PlayerParkingMapScene::StageContainer)
+        .Field("lightParent", &PlayerParkingMapScene::lightParent)
+        .Field("CamParent", &PlayerParkingMapScene::CamParent)
+        .Field("Cam", &PlayerParkingMapScene::Cam);
+    r.Register<UIMapEditScene>("UIMapEditScene")
+        .Field("scriptUIMainScene", &UIMapEditScene::scriptUIMainScene)
+        .Field("scriptUIBianJiScene", &UIMapEditScene::scriptUIBianJiScene)
+        .Field("lightParent", &UIMapEditScene::lightParent)
+        .Field("CameraPH", &UIMapEditScene::CameraPH)
+        .Field("dragScene", &UIMapEditScene::dragScene);
+    r.Register<UIBuildingMoneyPanel>("UIBuildingMoneyPanel")
+        .Field("parent", &UIBuildingMoneyPanel::parent)
+        .Field("item", &UIBuildingMoneyPanel::item);
+    r.Register<UIBuildingMoneyItem>("UIBuildingMoneyItem").Field("btnMoney", &UIBuildingMoneyItem::btnMoney);
+    r.Register<UIMainController>("UIMainController");
+
+    IMeParkingMapScene::SetLocator([]() -> IMeParkingMapScene* {
+        UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get();
+        return scene ? scene->scriptUIMainScene.Get() : nullptr;
+    });
+}
+
+void InstallParkHub(GameApplication& game)
+{
+    GameApplication* app = &game;
+    game.openUIMain = [app] {
+        if (app->guiManager) {
+            app->guiManager->PushPanel<UIMainController>("UIMain", std::make_shared<UIMainData>());
+        }
+    };
+}

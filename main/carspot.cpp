@@ -51,6 +51,7 @@
 #include "app/LoadingManager.h"
 #include "app/UpdateManager.h"
 #include "cars/CarsOpeners.h"
+#include "cars/RegisterCarsTypes.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
@@ -335,7 +336,7 @@ int main(int argc, char** argv)
                 InstallCarsOpeners(*layer->Gui());
                 return layer;
             });
-        RegisterRaceTypes();
+        RegisterCarsTypes();
         RegisterParkTypes();
         GameLauncher::SetServerHosts(hosts);
         const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {

@@ -40,6 +40,7 @@
 #include "ui/framework/AwardManager.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/PanelComponentTypes.h"
+#include "cars/RegisterCarsTypes.h"
 #include "ui/screens/UITipsController.h"
 #include "data/config/StringConfDataProvider.h"
 #include "engine/ui/Text.h"
@@ -64,6 +65,8 @@ protected:
         engine::AssetSystem::Instance().SetContentRoot(SourceDir() / "assets");
         engine::Screen::SetResolution(2208, 1242);
         RegisterPanelComponentTypes();
+        // The car screens' templates name their own components.
+        RegisterCarsTypes();
         SetHostBridgeVariant(HostBridgeVariant::Android);
         NativeUtilsSDK::Api::Reset();
         host = std::make_shared<engine::host::ScriptedHost>();

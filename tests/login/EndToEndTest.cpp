@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSaveData.h"
+#include "data/entities/GDGlobalRankItem.h"
 #include "app/PlayerPrefsManager.h"
 #include "data/entities/GDPlayer.h"
 #include "data/entities/GDUserInfo.h"
@@ -326,10 +327,13 @@ TEST_F(EndToEndTest, TheTutorialSaveComesBackThroughTheServersEchoAndGmRoutesAre
     EXPECT_EQ(data.GetCarByIndex(1), nullptr);
     EXPECT_EQ(data.GetIndexByCarId("no such car"), 0);
 
-    // A new player has no rankings or custom stages mirrored yet, and its tasks and
+    // A new player is on no stage board and not on the global one, which the server fills
+    // with its sample players; no custom stages are mirrored yet, and its tasks and
     // achievements are all at progress 0.
     EXPECT_FALSE(data.GetMapRank(1).has_value());
-    EXPECT_TRUE(data.GetAllPlayerRank().empty());
+    for (const auto& item : data.GetAllPlayerRank()) {
+        EXPECT_NE(item->UserInfo, player->UserInfo);
+    }
     EXPECT_TRUE(data.GetCustorMapList().empty());
     EXPECT_FALSE(data.GetTasksByType(1).empty());
     EXPECT_FALSE(data.ShowTaskRedByType(1));

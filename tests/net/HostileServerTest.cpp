@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/emulator/game/RankLogic.h"
+
 #include "data/entities/EntityFactory.h"
 #include "data/entities/GDGlobal.h"
 #include "data/entities/GDPlayer.h"
@@ -293,7 +295,9 @@ TEST_F(HostileServerTest, EachFaultIsLoggedAndTheClientLogsInOnceTheServerBehave
         }
         // Bounded: unknown entities were not made, nothing waits that was not asked for,
         // and an endless frame was not taken in whole.
-        EXPECT_LE(manager->EntityCount(), 4u);
+        // (The login's own: the player, its car, profile, leaderboard index, the global
+        // board and the board's sample profiles.)
+        EXPECT_LE(manager->EntityCount(), 6u + emulator::RankLogic::SampleCount);
         if (auto* transport = manager->CurrentTransport()) {
             EXPECT_EQ(transport->PendingCount(), 0u);
         }

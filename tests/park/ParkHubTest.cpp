@@ -31,6 +31,7 @@
 #include "park/NewBianJiMapData.h"
 #include "park/ParkPanelOpeners.h"
 #include "park/PlayerParkingMapScene.h"
+#include "cars/RegisterCarsTypes.h"
 #include "park/RegisterParkTypes.h"
 #include "park/UIBuildingMoneyPanel.h"
 #include "park/UIMainController.h"
@@ -61,6 +62,7 @@ protected:
     ParkHubTest()
     {
         RegisterParkTypes();
+        RegisterCarsTypes();  // the hub opens the car shop
         InstallParkHub(*game);
     }
     ~ParkHubTest() override

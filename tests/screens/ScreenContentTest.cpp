@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/screens/ScreensFixture.h"
+#include "cars/RegisterCarsTypes.h"
 #include "park/RegisterParkTypes.h"
 #include "ui/framework/PanelComponentTypes.h"
 #include "ui/screens/IUIMainController.h"
@@ -63,9 +64,11 @@ bool HasComponent(engine::GameObject* go, std::string_view kind)
 
 class ScreenContentTest : public ::testing::Test {
 protected:
+    // The car and park screens' templates name their own components too.
     ScreenContentTest()
     {
         RegisterPanelComponentTypes();
+        RegisterCarsTypes();
         RegisterParkTypes();
         RegisterRaceTypes();  // the race screen's template names its controls
     }

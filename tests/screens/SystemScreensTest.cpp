@@ -256,11 +256,12 @@ TEST_F(MenuTest, TheStageButtonOpensTheRefillAtZeroPowerAndTheStagesOtherwise)
     EXPECT_EQ(refill->data->placement, IUIMainController::BtnMapPlacement);
     EXPECT_EQ(refill->data->carId, 1001);
     EXPECT_FALSE(Open("IUIMap"));
-    // The watched advert's continuation refills the power on the server.
+    // The watched advert's continuation refills the power on the server: AddCount (3)
+    // points, at most MaxCount (5).
     refill->data->func();
-    ASSERT_TRUE(StepUntil([&] { return player->getPowerByCarId(1001) == 5; }));
+    ASSERT_TRUE(StepUntil([&] { return player->getPowerByCarId(1001) == 3; }));
     Step(3);
-    EXPECT_EQ(TextAt(menu->GetGameObject(), "Anchor/IUICarPower/labCurPower"), "5");
+    EXPECT_EQ(TextAt(menu->GetGameObject(), "Anchor/IUICarPower/labCurPower"), "3");
     gui->ClosePanel("IUICarBuyPower");
 
     Edit([](auto& p) { p.actionPoints[1001] = 1; }, [&] { return player->getPowerByCarId(1001) == 1; });

@@ -1,5 +1,6 @@
 #include "tools/emulator/game/GameLogic.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -86,6 +87,7 @@ GameRules GameRules::FromConfigText(const std::string& json, const std::string& 
     }
     rules.race = std::make_shared<const RaceRules>(RaceRules::FromConfig(parsed));
     rules.progress = ProgressRules::FromConfig(parsed);
+    rules.carShop = std::make_shared<const CarShopRules>(CarShopRules::FromConfig(parsed));
     auto park = ParkRules::FromConfig(parsed);
     park.firstCarTemplateId = rules.firstCarTemplateId;
     rules.park = std::make_shared<const ParkRules>(std::move(park));
@@ -94,7 +96,17 @@ GameRules GameRules::FromConfigText(const std::string& json, const std::string& 
 
 GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : server_(server), options_(std::move(options))
 {
-    VersionManifest::Serve(server_, engine::Application::Version());
+    RankLogic::Serve(server_, engine::Application::Version());
+    rank_ = std::make_unique<RankLogic>(server_);
+    carShop_ = std::make_unique<CarShopLogic>(options_.rules.carShop, [this](const std::string& address, const auto& fn) {
+        auto lock = Lock();
+        Player* p = PlayerAtLocked(address);
+        if (p) {
+            auto state = CarShopStateOf(*p);
+            fn(state);
+        }
+        return p != nullptr;
+    });
     race_ = std::make_unique<RaceLogic>(options_.rules.race, [this](const std::string& address, const auto& fn) {
         auto lock = Lock();
         Player* p = PlayerAtLocked(address);
@@ -152,6 +164,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         GmLogic::Install(r, *this);
         tasks_->Install(r);
         shop_->Install(r);
+        carShop_->Install(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
                 std::lock_guard lock(mutex_);
@@ -216,6 +229,7 @@ void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
     full.Record(12, park_->ParkRecord(player.park));
     c.Notify(player.address + ".$update$", full.Bytes());
     c.Notify(player.address + ".$update$", progress_->LoginDelta(player.address));
+    rank_->SendLogin(c, player.id);
     c.Notify(player.userInfoAddress + ".$update$",
              Orvan::DeltaWriter().String(0, player.id).String(1, player.name).String(2, player.avatar).Bytes());
 }
@@ -332,7 +346,16 @@ RouteReply GameLogic::AtlasRecoverAP(RequestContext& c)
         if (full == options_.rules.carMaxPower.end() || unlocked == player->unlockedCars.end() || !unlocked->second) {
             return RouteReply::Error(NotOwnedCode, "the car is not unlocked");
         }
-        notes = Edit(*player, [&](PlayerRecord& p) { p.actionPoints[request.CarId] = full->second; });
+        // One watched advert restores the car's AddCount points, up to its full power.
+        if (request.BonusType != EMAdBonusType::AdVideo) {
+            return RouteReply::Error(CarShopLogic::RefusedCode, "power is refilled only for a watched advert");
+        }
+        const int32_t add = options_.rules.carShop ? options_.rules.carShop->AddCount(request.CarId) : full->second;
+        notes = Edit(*player, [&](PlayerRecord& p) {
+            const auto points = p.actionPoints.find(request.CarId);
+            const int32_t now = points == p.actionPoints.end() ? full->second : points->second;
+            p.actionPoints[request.CarId] = std::min(full->second, now + add);
+        });
     }
     for (const auto& [route, body] : notes) {
         c.Notify(route, body);
@@ -438,6 +461,13 @@ RouteReply GameLogic::UpdateClientSave(RequestContext& c)
     // The saved entries show in the client's mirror only through this echo.
     c.Notify(c.Address() + ".$update$", Orvan::DeltaWriter().Map(13, saves).Bytes());
     return RouteReply::Ok();
+}
+
+CarShopPlayerState GameLogic::CarShopStateOf(Player& p) const
+{
+    // A new player owns the first car; the collection only grows from it.
+    p.unlockedCars.emplace(options_.rules.firstCarTemplateId, true);
+    return {&p.gold, &p.actionPoints, &p.unlockedCars, &p.buyTimes, &p.selectedCarId};
 }
 
 GameLogic::Player* GameLogic::PlayerAtLocked(const std::string& address)

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "tools/emulator/GameServerEmulator.h"
+#include "tools/emulator/game/CarShopLogic.h"
 #include "tools/emulator/game/PlayerRecord.h"
 #include "tools/emulator/game/ParkLogic.h"
 #include "tools/emulator/game/RaceLogic.h"
+#include "tools/emulator/game/RankLogic.h"
 #include "tools/emulator/game/ProgressRules.h"
 #include "tools/emulator/game/ShopLogic.h"
 #include "tools/emulator/game/TaskLogic.h"
@@ -33,6 +35,7 @@ struct GameRules {
     // Every car's full power, for the power refill.
     std::map<int32_t, int32_t> carMaxPower;
     std::shared_ptr<const RaceRules> race;  // stage rewards and car power
+    std::shared_ptr<const CarShopRules> carShop;  // car shops and power refills
     std::shared_ptr<const ParkRules> park;  // the new player's park, gold and search prices
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
     ProgressRules progress;
@@ -102,6 +105,7 @@ public:
     // Tasks, achievements and the shop, with their hooks for tests and tools.
     TaskLogic& Tasks() { return *tasks_; }
     ShopLogic& Shop() { return *shop_; }
+    RankLogic& Ranks() { return *rank_; }
 
     // The test hook: edits the stored player with this address or id (cars, power, money,
     // progress, client saves: any field of PlayerRecord) and sends every session the
@@ -147,6 +151,9 @@ private:
     std::unique_ptr<ProgressStore> progress_;
     std::unique_ptr<TaskLogic> tasks_;
     std::unique_ptr<ShopLogic> shop_;
+    std::unique_ptr<CarShopLogic> carShop_;
+    std::unique_ptr<RankLogic> rank_;
+    CarShopPlayerState CarShopStateOf(Player& p) const;
 };
 
 }  // namespace emulator

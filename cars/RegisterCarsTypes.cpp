@@ -1,0 +1,54 @@
+#include "cars/RegisterCarsTypes.h"
+
+#include "cars/IUICarAtlasItem.h"
+#include "cars/IUICarShopMoneyItem.h"
+#include "cars/IUICarShopScene.h"
+#include "cars/RenderModelController.h"
+#include "cars/UICameraTouchController.h"
+#include "cars/RenderModelItem.h"
+#include "cars/UICarItem.h"
+#include "cars/UICarModelItem.h"
+#include "cars/main_carView.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "race/RegisterRaceTypes.h"
+#if __has_include("ui/widgets/UIStarItems.h")
+#include "ui/widgets/UIStarItems.h"
+#define CARSPOT_HAS_STAR_ROWS 1
+#endif
+
+void RegisterCarsTypes()
+{
+    RegisterRaceTypes();
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<RenderModelItem>("RenderModelItem")
+        .Field("camera", &RenderModelItem::camera)
+        .Field("carParent", &RenderModelItem::carParent);
+    r.Register<RenderModelController>("RenderModelController")
+        .Field("item", &RenderModelController::item)
+        .Field("parent", &RenderModelController::parent);
+    auto& card = r.Register<UICarItem>("UICarItem")
+                     .Field("rawImage", &UICarItem::rawImage)
+                     .Field("labName", &UICarItem::labName)
+                     .Field("labLv", &UICarItem::labLv);
+#ifdef CARSPOT_HAS_STAR_ROWS
+    card.Field("sUIStarItems", &UICarItem::sUIStarItems).Field("sUIStarItemsGray", &UICarItem::sUIStarItemsGray);
+#else
+    (void)card;
+#endif
+    r.Register<main_carView>("main_carView");
+    r.Register<UICarModelItem>("UICarModelItem");
+    r.Register<IUICarShopScene>("IUICarShopScene")
+        .Field("_cameraContainer", &IUICarShopScene::_cameraContainer)
+        .Field("_smokeEffect", &IUICarShopScene::_smokeEffect)
+        .Field("_boxCarParentTrans", &IUICarShopScene::_boxCarParentTrans)
+        .Field("_carStand", &IUICarShopScene::_carStand)
+        .Field("_min", &IUICarShopScene::_min)
+        .Field("_max", &IUICarShopScene::_max)
+        .Field("new_speed", &IUICarShopScene::new_speed);
+    r.Register<UICameraTouchController>("UICameraTouchController").Field("panel", &UICameraTouchController::panel);
+    r.Register<IUICarShopMoneyItem>("IUICarShopMoneyItem");
+    r.Register<IUICarAtlasItem>("IUICarAtlasItem");
+}

@@ -43,6 +43,8 @@ protected:
     RaceGameFixture()
     {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        // The emulator is the development server, which only a debug build talks to.
+        engine::Application::SetDebugBuild(true);
         driver.GetWorld().SetClock(engine::Clock::System());
         engine::Screen::SetResolution(2208, 1242);
         RegisterPanelComponentTypes();
@@ -82,6 +84,7 @@ protected:
         server.Stop();
         engine::AssetSystem::Instance().Reset();
         engine::Application::SetInternetReachability(std::nullopt);
+        engine::Application::SetDebugBuild(false);
     }
 
     void SetUp() override

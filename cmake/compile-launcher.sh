@@ -18,7 +18,7 @@ run() {
   exec "$@"
 }
 if ! command -v flock >/dev/null 2>&1; then run "$@"; fi
-lockdir=${TMPDIR:-/tmp}/carspot-compile-slots
+lockdir=/tmp/carspot-compile-slots
 mkdir -p "$lockdir" 2>/dev/null
 while :; do
   i=1

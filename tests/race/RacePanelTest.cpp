@@ -24,6 +24,7 @@
 #include "race/CameraTouchController.h"
 #include "race/CarController.h"
 #include "race/RaceDialogData.h"
+#include "race/RacePanelBackPlayController.h"
 #include "race/RacePanelController.h"
 #include "race/RacePanelOpeners.h"
 #include "race/SheeringWheelController.h"
@@ -502,10 +503,10 @@ TEST_F(RacePanelTest, HintButton)
     panel->isCanClick = true;
     panel->OnBackPlay();
     ASSERT_TRUE(StepUntil([&] { return gui->GetPanel("RacePanelBackPlay") != nullptr; }));
-    auto* replay = dynamic_cast<RaceShowDataPanel<RacePanelBackPlayData>*>(gui->GetPanel("RacePanelBackPlay"));
+    auto* replay = dynamic_cast<RacePanelBackPlayController*>(gui->GetPanel("RacePanelBackPlay"));
     ASSERT_TRUE(replay);
-    EXPECT_EQ(replay->data->data["mapId"], 3);
-    replay->data->func();
+    EXPECT_EQ(replay->mapData->Id, 3);
+    replay->OnBtnClosedClick();
     EXPECT_TRUE(panel->isCanClick);
 }
 

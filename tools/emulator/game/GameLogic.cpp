@@ -51,7 +51,9 @@ GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
     if (read.status != engine::RegularFile::Status::Ok) {
         throw std::runtime_error("cannot read the configuration " + file.string() + ": " + read.error);
     }
-    return FromConfigText(read.text, file.string());
+    GameRules rules = FromConfigText(read.text, file.string());
+    rules.replayFolder = file.parent_path().parent_path() / "Replays";
+    return rules;
 }
 
 GameRules GameRules::FromConfigText(const std::string& json, const std::string& origin)
@@ -118,6 +120,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
     }, [this](RequestContext& c, int32_t maxCompletedMapId) {
         tasks_->FollowMaxCompletedMapId(c, maxCompletedMapId);
     });
+    race_->SetReplayFolder(options_.rules.replayFolder);
     progress_ = std::make_unique<ProgressStore>(
         options_.rules.progress, options_.clock,
         [this](const std::string& address, const std::function<void(SharedFields&)>& f) {

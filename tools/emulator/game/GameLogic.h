@@ -38,6 +38,9 @@ struct GameRules {
     std::shared_ptr<const CarShopRules> carShop;  // car shops and power refills
     std::shared_ptr<const ParkRules> park;  // the new player's park, gold and search prices
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
+    // The hint replays the server answers, "<stage id>-<slot from 1>.txt" in the content
+    // pack's "Replays" folder beside "Conf"; empty: none.
+    std::filesystem::path replayFolder;
     ProgressRules progress;
 
     // Throws std::runtime_error naming the file when it cannot be read, does not load or

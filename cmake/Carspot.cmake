@@ -13,7 +13,9 @@ if(CARSPOT_WERROR)
 endif()
 if(CARSPOT_SANITIZE)
   target_compile_options(carspot_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(carspot_options INTERFACE -fsanitize=address,undefined)
+  # Linked as fixed-address programs: position-independent ones carry a relocation per
+  # instrumented pointer, a third of each sanitizer test binary.
+  target_link_options(carspot_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 if(CARSPOT_FUZZ)
   # Coverage for every library, not only the fuzz target's own file: the fuzzer steers by

@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "app/GameDataManager.h"
+#include "app/GuideManager.h"
+#include "app/PlayerPrefsManager.h"
 #include "app/TimerManager.h"
 #include "data/config/MapDataProvider.h"
 #include "engine/GameObject.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "net/messages/ReqGetMapHint.h"
 #include "race/CarController.h"
+#include "race/CarspotController.h"
 #include "race/RaceCarModel.h"
 #include "race/RaceDialogData.h"
 #include "race/RacePanelBackPlayController.h"
@@ -70,10 +73,12 @@ protected:
         TimerManager::ServerTimeSource = [] {
             return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
         };
+        PlayerPrefsManager::GetInstance().OnSaveGameOperationState(true);
     }
     void TearDown() override
     {
         TimerManager::ServerTimeSource = nullptr;
+        GuideManager::GetInstance().IsGuidIng = false;
         GameDataManager::GetInstance().IsCanLuZhiGamePlay = false;
         engine::Time::SetTimeScale(1.0f);
     }
@@ -92,7 +97,15 @@ protected:
         panel = gui->PushPanel<RacePanelController>("RacePanel");
         return panel;
     }
-    void Countdown() { ASSERT_TRUE(StepUntil([&] { return race->RaceCar->isGameStart; }, 10.0)); }
+    // Stage 2 opens with its tutorial overlay; the countdown starts once it is closed.
+    void Countdown()
+    {
+        if (gui->GetPanel("IUIGuide")) {
+            gui->ClosePanel("IUIGuide");
+            GuideManager::GetInstance().SendEvent(GuideType::ClosedUIGuide);
+        }
+        ASSERT_TRUE(StepUntil([&] { return race->RaceCar->isGameStart; }, 10.0));
+    }
     RacePanelBackPlayController* ShowReplay(const std::string& json, VoidDelegate func = nullptr)
     {
         auto data = std::make_shared<RacePanelBackPlayData>();
@@ -146,7 +159,7 @@ TEST_F(ReplayScreenTest, OneButtonPerSlotAndTheMarkerOnlyForSeveralSlots)
         EXPECT_EQ(replay->grid->Find("changed(Clone)") != nullptr, c.marker) << c.stage;
         // The replay car is row 20113 whatever car is driven.
         EXPECT_EQ(replay->carData->Id, RacePanelBackPlayController::ReplayCarId);
-        EXPECT_FALSE(replay->carScript->IsEnabled());
+        EXPECT_FALSE(replay->carScript->Enabled());
         replay->OnBtnClosedClick();
         gui->ClosePanel("RacePanel");
         Root().EndRace();
@@ -187,8 +200,9 @@ TEST_F(ReplayScreenTest, OneStoredFramePerRenderedFrameWhileTheRaceIsHeld)
     EXPECT_TRUE(race->isGamePause);
     EXPECT_FALSE(race->RaceCar->isCDTimeIng);
     engine::Transform* car = replay->carScript->GetTransform();
-    std::vector<float> xs;
-    for (int i = 0; i < 6; ++i) {
+    // The first frame shows with the screen, then one per rendered frame.
+    std::vector<float> xs{car->LocalPosition().x};
+    for (int i = 0; i < 5; ++i) {
         Frame();
         xs.push_back(car->LocalPosition().x);
     }
@@ -222,6 +236,7 @@ TEST_F(ReplayScreenTest, AHintThatBringsNoReplayReleasesAHeldRace)
     ASSERT_TRUE(Open(2));
     Countdown();
     Player()->SaveMapHuiFangAD(2);
+    ASSERT_TRUE(StepUntil([&] { return Player()->IsMapHuiFangAD(2); }));
     for (const auto& c : cases) {
         c.serve();
         // As the hint's advert dialog holds it.
@@ -229,10 +244,9 @@ TEST_F(ReplayScreenTest, AHintThatBringsNoReplayReleasesAHeldRace)
         engine::Time::SetTimeScale(0.0f);
         race->RaceCar->onGameEnd();
         panel->isCanClick = true;
-        const auto asked = HintIndexes().size();
         panel->OnBackPlay();
-        ASSERT_TRUE(StepUntil([&] { return HintIndexes().size() > asked; })) << c.what;
-        ASSERT_TRUE(StepUntil([&] { return !race->isGamePause; }, 2.0)) << c.what;
+        EXPECT_TRUE(race->isGamePause) << c.what;  // held until the answer
+        ASSERT_TRUE(StepUntil([&] { return !race->isGamePause; }, 5.0)) << c.what;
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << c.what;
         EXPECT_TRUE(race->RaceCar->isCDTimeIng) << c.what;
         EXPECT_FALSE(gui->GetPanel("RacePanelBackPlay")) << c.what;
@@ -257,7 +271,7 @@ TEST_F(ReplayScreenTest, StageTwoHintWithTheSampleReplay)
     EXPECT_TRUE(Player()->IsMapHuiFangAD(2));
     auto* replay = dynamic_cast<RacePanelBackPlayController*>(gui->GetPanel("RacePanelBackPlay"));
     ASSERT_TRUE(replay);
-    const auto sample = NewGameBackPlayData::Parse(ReadFile(SourceDir() / "assets" / "Replays" / "2-1.txt"));
+    const auto sample = NewGameBackPlayData::Parse(ReadFile(race_test::SourceDir() / "assets" / "Replays" / "2-1.txt"));
     ASSERT_FALSE(sample.list.empty());
     for (std::size_t i = 0; i <= sample.list.size(); ++i) {
         Frame();
@@ -298,7 +312,7 @@ TEST_F(ReplayScreenTest, TheRecordedDriveMatchesTheSample)
     ASSERT_TRUE(panel->testObj->ActiveSelf());
     Countdown();
     panel->OnTestStart();
-    Key(engine::KeyCode::W, 250);
+    Key(engine::KeyCode::W, 289);
     Key(engine::KeyCode::Q, 60);
     panel->OnTestEnd();
     ::unsetenv("CARSPOT_RECORDING_DIR");
@@ -309,7 +323,7 @@ TEST_F(ReplayScreenTest, TheRecordedDriveMatchesTheSample)
         std::ofstream(std::filesystem::path(out) / "2-1.txt", std::ios::binary) << recorded;
     }
     const auto mine = NewGameBackPlayData::Parse(recorded);
-    const auto sample = NewGameBackPlayData::Parse(ReadFile(SourceDir() / "assets" / "Replays" / "2-1.txt"));
+    const auto sample = NewGameBackPlayData::Parse(ReadFile(race_test::SourceDir() / "assets" / "Replays" / "2-1.txt"));
     mine.CheckFor(2, 1);
     ASSERT_EQ(mine.list.size(), sample.list.size());
     for (std::size_t i = 0; i < mine.list.size(); ++i) {

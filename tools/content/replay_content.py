@@ -56,7 +56,7 @@ def lines(node, indent=0):
     return pad + text + ', "children": [\n' + inner + "\n" + pad + "]}"
 
 
-slot_button = ui("item", (0, 0), (120, 120), [image("tc_pic_wwc", raycast=True), comp("Button"), comp("RacePanelBackPlayItem")], [
+slot_button = ui("item", (0, 0), (120, 120), [image(raycast=True), comp("Button"), comp("RacePanelBackPlayItem")], [
     ui("lab", size=(120, 60), components=[comp("Text", text="1", fontSize=40, raycastTarget=False)]),
     ui("select", size=(130, 130), components=[image()], active=False),
 ], active=False)

@@ -55,6 +55,7 @@
 #include "tools/emulator/game/BuildingLogic.h"
 #include "ui/screens/UIConfirmController.h"
 #include "ui/screens/UIPressItem.h"
+#include "ui/widgets/UICarStarItems.h"
 #include "ui/widgets/UITabEx.h"
 #include "ui/screens/UITipsController.h"
 #include "ui/screens/UITopBar.h"
@@ -857,6 +858,15 @@ TEST_F(BuildingScreensTest, BuildLevelRemoveThenExpandAndRemodelThroughTheScreen
     GameObject* hub = PanelRoot("UIMain");
     auto* mapName = hub->GetTransform()->Find("Anchor/UITopBar/top_left/player/map/map_name")->GetGameObject()->GetComponent<engine::Text>();
     EXPECT_EQ(mapName->text(), Str("Txt_MapEdit_Name_102") + " :");
+    auto shownStars = [&] {
+        auto* stars = hub->GetTransform()->Find("Anchor/UITopBar")->GetGameObject()->GetComponent<UICarStarItems>();
+        int n = 0;
+        for (const auto& star : stars ? stars->_staritems : std::vector<engine::Ref<GameObject>>{}) {
+            n += star && star->ActiveSelf() ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(shownStars(), 2);
 
     // Remodel it to the other layout of its group.
     ParkPanelOpeners::Instance().OpenParkingMap(game.get(), std::make_shared<UIParkingMapData>());
@@ -870,6 +880,7 @@ TEST_F(BuildingScreensTest, BuildLevelRemoveThenExpandAndRemodelThroughTheScreen
     Settle(0.2);
     EXPECT_EQ(View()->MapInstance()->Name(), "Park_112(Clone)");
     EXPECT_EQ(mapName->text(), Str("Txt_MapEdit_Name_112") + " :");
+    EXPECT_EQ(shownStars(), 3);
 }
 
 TEST_F(BuildingScreensTest, EveryBoundPathOfTheBuildingScreensIsInItsTemplate)

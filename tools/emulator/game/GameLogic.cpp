@@ -373,7 +373,7 @@ bool GameLogic::WithParkPlayer(const std::string& address, const std::function<v
     if (!p) {
         return false;
     }
-    ParkPlayerState state{p->id, p->address, &p->gold, p->maxCompletedMapId, &p->park, {}};
+    ParkPlayerState state{p->id, p->address, &p->gold, p->maxCompletedMapId, &p->park, {}, &p->diamond, &p->parkingMapId};
     for (const auto& [templateId, carId] : p->cars) {
         state.carIds.push_back(carId);
     }

@@ -16,6 +16,7 @@
 #include "park/UIBuildingMoneyPanel.h"
 #include "park/UIMainController.h"
 #include "park/UIMapEditScene.h"
+#include "park/UIBianJiScreens.h"
 #include "race/RegisterRaceTypes.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/PanelComponentTypes.h"
@@ -52,6 +53,7 @@ void RegisterParkTypes()
         UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get();
         return scene ? scene->scriptUIMainScene.Get() : nullptr;
     });
+    RegisterParkEditorTypes();
 }
 
 void InstallParkHub(GameApplication& game)

@@ -195,6 +195,18 @@ void UIBianJiController::OnShow(GameApplication* g, std::shared_ptr<UIBianJiData
     if (g->guiManager && CameraPH) {
         g->guiManager->SetCameraControlPanel(this);
     }
+    if (MeEditParkingMapScene* view = scene.Get()) {
+        // The last opening's map and cars go at the end of this frame; until then they must not
+        // meet the new ones (a car left on an obstacle would end the new drive at once).
+        for (auto& [id, obj] : view->carGuidObjs) {
+            if (obj) {
+                obj->SetActive(false);
+            }
+        }
+        if (view->mapPrefab) {
+            view->mapPrefab->SetActive(false);
+        }
+    }
     root->ShowBianJiScene(g);
 
     if (_curCar) {

@@ -393,6 +393,11 @@ void UIBianJiRaceController::OnStop()
         g->guiManager->ClosePanel("UIBianJiRace");
         auto editor = std::make_shared<UIBianJiData>();
         editor->car = g->gameData && g->gameData->Root ? g->gameData->Root->CurSelecrCar() : nullptr;
+        if (!editor->car && g->gameData) {
+            // No car chosen yet: the first of the player's cars.
+            const auto cars = g->gameData->Cars();
+            editor->car = cars.empty() ? nullptr : cars.front();
+        }
         g->guiManager->PushPanel<UIBianJiController>("UIBianJi", editor);
     };
     game->guiManager->PushPanel<UIGamePauseBianJiController>("UIGamePauseBianJi", data);

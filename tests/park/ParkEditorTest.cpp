@@ -12,6 +12,8 @@
 #include "app/PlayerPrefsManager.h"
 #include "app/RootModel.h"
 #include "cars/RegisterCarsTypes.h"
+#include "data/config/ConfigRows.h"
+#include "data/config/GuideDataProvider.h"
 #include "data/config/StringConfDataProvider.h"
 #include "data/entities/GDCar.h"
 #include "data/entities/GDParkingMap.h"
@@ -33,6 +35,8 @@
 #include "park/UIBianJiController.h"
 #include "park/UIBianJiDialogs.h"
 #include "park/UIBianJiRaceController.h"
+#include "park/UIEditSelectCar.h"
+#include "park/UIEditWaitHideTips.h"
 #include "park/UIGamePauseBianJiController.h"
 #include "park/UIMainController.h"
 #include "park/UIMapEditScene.h"
@@ -43,6 +47,7 @@
 #include "race/RaceModel.h"
 #include "race/StageController.h"
 #include "tests/race/RaceGameFixture.h"
+#include "ui/screens/UIGuideController.h"
 #include "ui/screens/UITipsController.h"
 
 namespace {
@@ -648,12 +653,77 @@ TEST_F(ParkEditorTest, PauseContinuesOrLeavesToTheEditorAndTheTestButtonNeedsThe
     drive = gui->PushPanel<UIBianJiRaceController>("UIBianJiRace");
     ASSERT_TRUE(drive);
     EXPECT_TRUE(drive->btnSave->GetGameObject()->ActiveSelf());
-    EditPark([](emulator::ParkState& park) { park.validatedCars.clear(); },
-             [&] { return Player()->ParkingMap->IsEdited() || !Player()->ParkingMap->ValidatedCars ||
-                          Player()->ParkingMap->ValidatedCars->size() == 0; });
+    // A validated car that is parked no more leaves the validated layout when it is marked.
+    EditPark([](emulator::ParkState& park) { park.validatedCars["gone"] = emulator::ParkPose{}; },
+             [&] { return Player()->ParkingMap->IsEdited(); });
     ASSERT_TRUE(ui.Click("PanelContainer/Panel<UIBianJiRace>/Anchor/btnSave")) << ui.LastError();
     EXPECT_TRUE(gui->GetPanel("UIBianJiTiaoZhanWin"));
-    ASSERT_TRUE(StepUntil([&] { return ServerPark().validatedCars.size() == ServerPark().cars.size(); }));
+    ASSERT_TRUE(StepUntil([&] { return !Player()->ParkingMap->IsEdited(); }));
+    const auto park = ServerPark();
+    EXPECT_EQ(park.validatedCars.count("gone"), 0u);
+    EXPECT_EQ(park.validatedCars.size(), park.cars.size());
+}
+
+TEST_F(ParkEditorTest, AStoredPoseInARunningTutorialShowsItsClosingStepOnce)
+{
+    SetUpPark(false);
+    ASSERT_TRUE(OpenHub());
+    UIBianJiController* editor = OpenEditor(FirstCar());
+    ASSERT_TRUE(editor && editor->_curCarScript);
+    EXPECT_FALSE(editor->isEditGuided);
+    editor->OnLever(static_cast<float>(P));
+    Frame();
+    EXPECT_FALSE(gui->GetPanel("UIGuide"));  // 0.3 s later
+    ASSERT_TRUE(StepUntil([&] { return gui->GetPanel("UIGuide") != nullptr; }));
+    auto* guide = dynamic_cast<UIGuideController*>(gui->GetPanel("UIGuide"));
+    ASSERT_TRUE(guide && guide->currentGuideData);
+    const auto* steps = GuideDataProvider::GetInstance().GetGuidesByFuncType(static_cast<int32_t>(GuideFuncType::BianJi));
+    ASSERT_TRUE(steps && steps->size() >= 2);
+    EXPECT_EQ(guide->currentGuideData->Id, (*steps)[steps->size() - 2]->Id);
+    EXPECT_EQ(guide->currentGuideData->Trigger, "UIBianJi");
+    EXPECT_TRUE(editor->isEditGuided);
+
+    gui->ClosePanel("UIGuide");
+    editor->OnLever(static_cast<float>(P));
+    Settle(0.6);
+    EXPECT_FALSE(gui->GetPanel("UIGuide"));
+    EXPECT_EQ(saves.size(), 2u);
+}
+
+TEST_F(ParkEditorTest, TheCarChooserWrapsRoundAndTheTipHidesItselfAfterFourSeconds)
+{
+    SetUpPark(true);
+    auto second = AddParkedCar();
+    ASSERT_TRUE(second);
+    const auto cars = game->gameData->Cars();
+    ASSERT_EQ(cars.size(), 2u);
+
+    GameObject* root = GameObject::Create("chooser");
+    auto* chooser = root->AddComponent<UIEditSelectCar>();
+    chooser->labName = GameObject::Create("name", root->GetTransform())->AddComponent<engine::Text>();
+    chooser->labLv = GameObject::Create("lv", root->GetTransform())->AddComponent<engine::Text>();
+    std::vector<std::string> chosen;
+    chooser->Init([&](const std::shared_ptr<GDCar>& car) { chosen.push_back(car->Id); });
+    chooser->SetData(game.get(), cars[0]);
+    EXPECT_EQ(chooser->labLv->text(), "[Lv." + std::to_string(cars[0]->Level) + "]");
+    EXPECT_FALSE(chooser->labLv->GetGameObject()->ActiveSelf());
+    chooser->OnLeft();   // from the first to the last
+    chooser->OnRight();  // from the last to the first
+    chooser->OnRight();
+    EXPECT_EQ(chosen, (std::vector<std::string>{cars[1]->Id, cars[0]->Id, cars[1]->Id}));
+    EXPECT_EQ(chooser->labName->text(), cars[1]->Config()->GetName());
+
+    GameObject* tip = GameObject::Create("tip");
+    tip->AddComponent<UIEditWaitHideTips>();
+    ui.StepSeconds(3.0f);
+    tip->SetActive(false);
+    tip->SetActive(true);  // the wait starts again
+    ui.StepSeconds(3.0f);
+    EXPECT_TRUE(tip->ActiveSelf());
+    ui.StepSeconds(1.5f);
+    EXPECT_FALSE(tip->ActiveSelf());
+    engine::Destroy(root);
+    engine::Destroy(tip);
 }
 
 // The whole way: a changed layout (the hub's editor dot on), the tutorial not yet done.

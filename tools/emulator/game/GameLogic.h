@@ -155,7 +155,7 @@ private:
     std::unique_ptr<CarShopLogic> carShop_;
     std::unique_ptr<RankLogic> rank_;
     std::unique_ptr<EditorLogic> editor_;
-    CarShopPlayerState CarShopStateOf(Player& p) const;
+    CarShopPlayerState CarShopStateOf(Player& p);
 };
 
 }  // namespace emulator

@@ -21,6 +21,7 @@
 #include "park/UIBuildMenuController.h"
 #include "park/UIBuildMenuCreateController.h"
 #include "park/UIParkingMapController.h"
+#include "park/UIBianJiScreens.h"
 #include "race/RegisterRaceTypes.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/PanelComponentTypes.h"
@@ -72,6 +73,7 @@ void RegisterParkTypes()
         UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get();
         return scene ? scene->scriptUIMainScene.Get() : nullptr;
     });
+    RegisterParkEditorTypes();
 }
 
 void InstallParkHub(GameApplication& game)

@@ -132,6 +132,9 @@ for row in config["MapEdit"]:
                 box((0, 0.75, 0), (40, 1.5, 0.5)), comp("ObstacaleController", mtype=3)]),
             node("Wall_Right", pos=(0, 0, 24), components=looks(unit_box, wall_mat) + [
                 box((0, 0.75, 0), (40, 1.5, 0.5)), comp("ObstacaleController", mtype=3)]),
+            # Beside the way from the start point to the target: a drive that strays hits it.
+            node("Bollard", pos=(4, 0, 0), components=looks(unit_box, wall_mat) + [
+                box((0, 0.75, 0), (1, 1.5, 1)), comp("ObstacaleController", mtype=3)]),
         ]),
         node("NoParkingZone", pos=(-6, 0, 16), components=looks(unit_box, zone_mat) + [
             box((0, 1, 0), (4, 2, 6), True), comp("NoCanSave", isInitPoint=False)]),

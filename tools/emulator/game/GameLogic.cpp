@@ -147,6 +147,8 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
                                                     std::chrono::system_clock::now().time_since_epoch())
                                                     .count());
         });
+    editor_ = std::make_unique<EditorLogic>(
+        [this](const std::string& address, const auto& fn) { return WithParkPlayer(address, fn); });
     server_.Routes([this](RouteTable& r) {
         race_->Install(r);
         park_->Install(r);
@@ -168,6 +170,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         tasks_->Install(r);
         shop_->Install(r);
         carShop_->Install(r);
+        editor_->Install(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
                 std::lock_guard lock(mutex_);

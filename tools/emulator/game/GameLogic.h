@@ -14,6 +14,7 @@
 #include "tools/emulator/game/CarShopLogic.h"
 #include "tools/emulator/game/PlayerRecord.h"
 #include "tools/emulator/game/ParkLogic.h"
+#include "tools/emulator/game/EditorLogic.h"
 #include "tools/emulator/game/RaceLogic.h"
 #include "tools/emulator/game/RankLogic.h"
 #include "tools/emulator/game/ProgressRules.h"
@@ -156,6 +157,7 @@ private:
     std::unique_ptr<ShopLogic> shop_;
     std::unique_ptr<CarShopLogic> carShop_;
     std::unique_ptr<RankLogic> rank_;
+    std::unique_ptr<EditorLogic> editor_;
     CarShopPlayerState CarShopStateOf(Player& p);
 };
 

@@ -12,6 +12,7 @@
 
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/CarShopLogic.h"
+#include "tools/emulator/game/GarageLogic.h"
 #include "tools/emulator/game/PlayerRecord.h"
 #include "tools/emulator/game/ParkLogic.h"
 #include "tools/emulator/game/RaceLogic.h"
@@ -37,6 +38,7 @@ struct GameRules {
     std::shared_ptr<const RaceRules> race;  // stage rewards and car power
     std::shared_ptr<const CarShopRules> carShop;  // car shops and power refills
     std::shared_ptr<const ParkRules> park;  // the new player's park, gold and search prices
+    std::shared_ptr<const GarageRules> garage;  // car level-ups and sales, the car-box shop
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
     ProgressRules progress;
 
@@ -153,7 +155,10 @@ private:
     std::unique_ptr<ShopLogic> shop_;
     std::unique_ptr<CarShopLogic> carShop_;
     std::unique_ptr<RankLogic> rank_;
+    std::unique_ptr<GarageLogic> garage_;
     CarShopPlayerState CarShopStateOf(Player& p) const;
+    bool GarageEdit(const std::string& address, const GarageLogic::Change& change, std::string& refusal,
+                    GarageLogic::Notes& notes);
 };
 
 }  // namespace emulator

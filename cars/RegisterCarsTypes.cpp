@@ -17,10 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "race/RegisterRaceTypes.h"
-#if __has_include("ui/widgets/UIStarItems.h")
 #include "ui/widgets/UIStarItems.h"
-#define CARSPOT_HAS_STAR_ROWS 1
-#endif
 
 void RegisterCarsTypes()
 {
@@ -36,11 +33,7 @@ void RegisterCarsTypes()
                      .Field("rawImage", &UICarItem::rawImage)
                      .Field("labName", &UICarItem::labName)
                      .Field("labLv", &UICarItem::labLv);
-#ifdef CARSPOT_HAS_STAR_ROWS
     card.Field("sUIStarItems", &UICarItem::sUIStarItems).Field("sUIStarItemsGray", &UICarItem::sUIStarItemsGray);
-#else
-    (void)card;
-#endif
     r.Register<main_carView>("main_carView");
     r.Register<UICarModelItem>("UICarModelItem");
     r.Register<IUICarShopScene>("IUICarShopScene")

@@ -165,8 +165,8 @@ void UICarLevelUpController::OnLevelUp()
                 dialog->SetUI();
             }
             ClientTools::ShowTips("Txt_Tips_CarLevelUpSucc");
-        })
-        .Catch([self, app](std::exception_ptr ex) {
+        },
+              [self, app](std::exception_ptr ex) {
             if (UICarLevelUpController* dialog = self.Get()) {
                 dialog->isWaitMes = false;
             }

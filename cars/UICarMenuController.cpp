@@ -127,7 +127,7 @@ void UICarMenuController::UpdateTime(int seconds, const std::string&)
 
 void UICarMenuController::RemoveTimer()
 {
-    if (!timerOwner_.empty() && TimerManager::haveInstance()) {
+    if (!timerOwner_.empty()) {
         TimerManager::GetInstance()->RemoveTimer(timerOwner_);
     }
     timerOwner_.clear();
@@ -198,4 +198,5 @@ void UICarMenuController::OnHide()
     }
 }
 
-void UICarMenuController::OnDestroy() { RemoveTimer(); }
+// The countdown is bound to the menu's object, so the timer manager drops it by itself.
+void UICarMenuController::OnDestroy() { timerOwner_.clear(); }

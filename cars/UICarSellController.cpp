@@ -99,8 +99,8 @@ void UICarSellController::OnOK()
                 app->awardManager->ShowRewardNoPromise(awards, from);
             }
             EventManager::GetInstance().SendEvent(IEventType::CarDelSucc, std::any(carId));
-        })
-        .Catch([self, app](std::exception_ptr ex) {
+        },
+              [self, app](std::exception_ptr ex) {
             // A refused sale changes nothing: the same dialog may try again.
             if (UICarSellController* dialog = self.Get()) {
                 dialog->isClick = false;

@@ -184,8 +184,8 @@ void UICarShopGetNewCarController::Reroll()
             EventManager::GetInstance().SendEvent(IEventType::CarChangedSucc, std::any(car->Id));
             ClientTools::DebugLogError("【换车成功】:" + car->Id + "  new:" + std::to_string(car->TemplateId) +
                                        " old:" + std::to_string(oldTemplate));
-        })
-        .Catch([self](std::exception_ptr) {
+        },
+              [self](std::exception_ptr) {
             // A refused re-roll leaves the car as it is; the dialog stays to be closed.
             if (UICarShopGetNewCarController* dialog = self.Get()) {
                 dialog->rerolling_ = false;

@@ -293,8 +293,11 @@ RouteReply GarageLogic::BuyRandomCar(RequestContext& c)
             if (!group || OwnedCount(p) >= group->carNum) {
                 return "the park is full";
             }
-            if (std::string short_ = Pay(p, box->second.buy); !short_.empty()) {
-                return short_;
+            // A player without a car gets one for nothing (the shop's free button).
+            if (OwnedCount(p) > 0) {
+                if (std::string short_ = Pay(p, box->second.buy); !short_.empty()) {
+                    return short_;
+                }
             }
             const auto& cars = box->second.cars;
             const int32_t templateId = cars[static_cast<size_t>(p.boxDraws) % cars.size()];

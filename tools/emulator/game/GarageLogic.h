@@ -53,7 +53,8 @@ struct GarageRules {
 // The server side of the older garage and the car-box shop. ".UpgradeCar" pays the car's
 // next level-up (refused at its last level or when short); ".SellCar" pays the car's worth in
 // gold and takes the car out of the collection and the park; ".BuyRandomCar" pays the shop
-// level's price and gives the next of the level's cars in turn, parked at the given pose
+// level's price (nothing for a player without a car) and gives the next of the level's
+// cars in turn, parked at the given pose
 // (refused when the park is full); ".RerollLastCar" swaps the car of the last purchase, once
 // and for a watched advert, for another of the level's cars; ".UpgradeCarShop" pays the
 // shop's level-up (refused below the level's park-level condition and at the last level).

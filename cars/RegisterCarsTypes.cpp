@@ -3,6 +3,7 @@
 #include "cars/IUICarAtlasItem.h"
 #include "cars/IUICarShopMoneyItem.h"
 #include "cars/IUICarShopScene.h"
+#include "cars/IUIRankItem.h"
 #include "cars/RenderModelController.h"
 #include "cars/UICameraTouchController.h"
 #include "cars/RenderModelItem.h"
@@ -14,6 +15,7 @@
 #include "cars/main_carView.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RegisterUiTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "race/RegisterRaceTypes.h"
@@ -29,11 +31,12 @@ void RegisterCarsTypes()
     r.Register<RenderModelController>("RenderModelController")
         .Field("item", &RenderModelController::item)
         .Field("parent", &RenderModelController::parent);
-    auto& card = r.Register<UICarItem>("UICarItem")
-                     .Field("rawImage", &UICarItem::rawImage)
-                     .Field("labName", &UICarItem::labName)
-                     .Field("labLv", &UICarItem::labLv);
-    card.Field("sUIStarItems", &UICarItem::sUIStarItems).Field("sUIStarItemsGray", &UICarItem::sUIStarItemsGray);
+    r.Register<UICarItem>("UICarItem")
+        .Field("rawImage", &UICarItem::rawImage)
+        .Field("labName", &UICarItem::labName)
+        .Field("labLv", &UICarItem::labLv)
+        .Field("sUIStarItems", &UICarItem::sUIStarItems)
+        .Field("sUIStarItemsGray", &UICarItem::sUIStarItemsGray);
     r.Register<main_carView>("main_carView");
     r.Register<UICarModelItem>("UICarModelItem");
     r.Register<IUICarShopScene>("IUICarShopScene")
@@ -47,6 +50,11 @@ void RegisterCarsTypes()
     r.Register<UICameraTouchController>("UICameraTouchController").Field("panel", &UICameraTouchController::panel);
     r.Register<IUICarShopMoneyItem>("IUICarShopMoneyItem");
     r.Register<IUICarAtlasItem>("IUICarAtlasItem");
+    r.Register<IUIRankItem>("IUIRankItem")
+        .Field("colorRank1", &IUIRankItem::colorRank1)
+        .Field("colorRank2", &IUIRankItem::colorRank2)
+        .Field("colorRank3", &IUIRankItem::colorRank3)
+        .Field("colorRank", &IUIRankItem::colorRank);
     r.Register<UICarShopScene>("UICarShopScene")
         .Field<decltype(UICarShopScene::_cameraContainer)>("_cameraContainer", &UICarShopScene::_cameraContainer)
         .Field<decltype(UICarShopScene::_smokeEffect)>("_smokeEffect", &UICarShopScene::_smokeEffect)

@@ -156,7 +156,7 @@ private:
     std::unique_ptr<CarShopLogic> carShop_;
     std::unique_ptr<RankLogic> rank_;
     std::unique_ptr<GarageLogic> garage_;
-    CarShopPlayerState CarShopStateOf(Player& p) const;
+    CarShopPlayerState CarShopStateOf(Player& p);
     bool GarageEdit(const std::string& address, const GarageLogic::Change& change, std::string& refusal,
                     GarageLogic::Notes& notes);
 };

@@ -171,15 +171,17 @@ int64_t GarageRules::SellPrice(int32_t templateId, int32_t level) const
     if (car == cars.end()) {
         return 0;
     }
-    const auto worth = [this](const Price& p) -> int64_t {
-        return p.id == DiamondId ? int64_t{p.num} * diamondToGold : int64_t{p.num};
+    // Summed modulo 2^64 and read as 32 bits, as the client reads the price: the same amount
+    // as its sum whenever that fits, and no overflow on any configuration.
+    const auto worth = [this](const Price& p) -> uint64_t {
+        return p.id == DiamondId ? static_cast<uint64_t>(int64_t{p.num}) * static_cast<uint64_t>(diamondToGold)
+                                 : static_cast<uint64_t>(int64_t{p.num});
     };
-    int64_t price = worth(car->second.price);
+    uint64_t price = worth(car->second.price);
     // Level L has paid the level-ups 0 .. L - 2.
     for (int64_t i = 0; i <= int64_t{level} - 2 && i < static_cast<int64_t>(car->second.levelUp.size()); ++i) {
         price += worth(car->second.levelUp[static_cast<size_t>(i)]);
     }
-    // The client reads the price as a 32-bit amount.
     return static_cast<int32_t>(price);
 }
 

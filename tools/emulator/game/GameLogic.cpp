@@ -51,7 +51,9 @@ GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
     if (read.status != engine::RegularFile::Status::Ok) {
         throw std::runtime_error("cannot read the configuration " + file.string() + ": " + read.error);
     }
-    return FromConfigText(read.text, file.string());
+    GameRules rules = FromConfigText(read.text, file.string());
+    rules.replayFolder = file.parent_path().parent_path() / "Replays";
+    return rules;
 }
 
 GameRules GameRules::FromConfigText(const std::string& json, const std::string& origin)
@@ -119,6 +121,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
     }, [this](RequestContext& c, int32_t maxCompletedMapId) {
         tasks_->FollowMaxCompletedMapId(c, maxCompletedMapId);
     });
+    race_->SetReplayFolder(options_.rules.replayFolder);
     progress_ = std::make_unique<ProgressStore>(
         options_.rules.progress, options_.clock,
         [this](const std::string& address, const std::function<void(SharedFields&)>& f) {
@@ -149,6 +152,8 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         options_.rules.garage, [this](const std::string& address, const auto& change, std::string& refusal, auto& notes) {
             return GarageEdit(address, change, refusal, notes);
         });
+    editor_ = std::make_unique<EditorLogic>(
+        [this](const std::string& address, const auto& fn) { return WithParkPlayer(address, fn); });
     server_.Routes([this](RouteTable& r) {
         race_->Install(r);
         park_->Install(r);
@@ -171,6 +176,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         shop_->Install(r);
         carShop_->Install(r);
         garage_->Install(r);
+        editor_->Install(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
                 std::lock_guard lock(mutex_);
@@ -390,7 +396,7 @@ bool GameLogic::WithParkPlayer(const std::string& address, const std::function<v
     if (!p) {
         return false;
     }
-    ParkPlayerState state{p->id, p->address, &p->gold, p->maxCompletedMapId, &p->park, {}};
+    ParkPlayerState state{p->id, p->address, &p->gold, p->maxCompletedMapId, &p->park, {}, &p->diamond, &p->parkingMapId};
     for (const auto& [templateId, carId] : p->cars) {
         state.carIds.push_back(carId);
     }

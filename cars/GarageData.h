@@ -3,16 +3,11 @@
 #include <memory>
 
 #include "app/Delegates.h"
+#include "cars/UICarMenuData.h"
 
 class GDCar;
 
-// Show data of the garage screens: the car menu over the park and the dialogs it opens.
-struct UICarMenuData {
-    std::shared_ptr<GDCar> car;
-    UICarMenuData() = default;
-    explicit UICarMenuData(std::shared_ptr<GDCar> c) : car(std::move(c)) {}
-};
-
+// Show data of the dialogs the car menu opens.
 struct UICarInformationData {
     std::shared_ptr<GDCar> car;
     UICarInformationData() = default;

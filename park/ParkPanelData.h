@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "cars/GarageData.h"
+#include "cars/UICarMenuData.h"
 #include "cars/UIShopData.h"
 
 class GDCar;

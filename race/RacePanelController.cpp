@@ -710,7 +710,8 @@ engine::Task RacePanelController::EffectTask(int32_t grade, bool isEnd)
                         go->SetActive(false);
                     }
                 });
-                seq->SetTarget(&t);
+                // The label goes with the panel; the shake must not outlive it.
+                seq->SetTarget(&t, [ref] { return ref.Get() != nullptr; });
                 losePowerTween_ = seq;
             }
         }

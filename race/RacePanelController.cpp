@@ -710,8 +710,7 @@ engine::Task RacePanelController::EffectTask(int32_t grade, bool isEnd)
                         go->SetActive(false);
                     }
                 });
-                // The label goes with the panel; the shake must not outlive it.
-                seq->SetTarget(&t, [ref] { return ref.Get() != nullptr; });
+                seq->SetTarget(&t);
                 losePowerTween_ = seq;
             }
         }

@@ -24,6 +24,7 @@
 #include "race/SheeringWheelController.h"
 #include "race/StageController.h"
 #include "race/RegisterVehicleTypes.h"
+#include "race/StageFlowScreens.h"
 #include "race/TruckController.h"
 #include "race/UIOperation.h"
 #include "race/UIOperationParkingSlotItem.h"
@@ -70,6 +71,7 @@ void RegisterRaceTypes()
         .Field("textures", &ChangeDiffTextureEx::textures);
     r.Register<LookAtCamera>("LookAtCamera").Field("objs", &LookAtCamera::objs);
     RegisterRaceScreenTypes();
+    StageFlowScreens::Register();
 }
 
 // The race screen and its controls.

@@ -91,6 +91,7 @@ GameRules GameRules::FromConfigText(const std::string& json, const std::string& 
     auto park = ParkRules::FromConfig(parsed);
     park.firstCarTemplateId = rules.firstCarTemplateId;
     rules.park = std::make_shared<const ParkRules>(std::move(park));
+    rules.stage = std::make_shared<const StageRules>(StageRules::FromConfig(*config));
     return rules;
 }
 
@@ -144,6 +145,8 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
                                                     std::chrono::system_clock::now().time_since_epoch())
                                                     .count());
         });
+    stage_ = std::make_unique<StageLogic>(*this, *rank_, *race_,
+                                          options_.rules.stage ? options_.rules.stage : std::make_shared<const StageRules>());
     server_.Routes([this](RouteTable& r) {
         race_->Install(r);
         park_->Install(r);
@@ -165,6 +168,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         tasks_->Install(r);
         shop_->Install(r);
         carShop_->Install(r);
+        stage_->Install(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
                 std::lock_guard lock(mutex_);
@@ -210,6 +214,7 @@ GameLogic::Player& GameLogic::NewPlayer(const std::string& token)
     player.unlockedCars[firstCar] = true;
     player.actionPoints[firstCar] = rules.firstCarPower;
     player.selectedCarId = firstCar;
+    stage_->NewPlayer(player);
     player.gold = rules.defaultGold;
     player.diamond = rules.defaultDiamond;
     player.parkingMapId = rules.parkingMapId;
@@ -230,6 +235,7 @@ void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
     c.Notify(player.address + ".$update$", full.Bytes());
     c.Notify(player.address + ".$update$", progress_->LoginDelta(player.address));
     rank_->SendLogin(c, player.id);
+    stage_->SendLogin(c, player);
     c.Notify(player.userInfoAddress + ".$update$",
              Orvan::DeltaWriter().String(0, player.id).String(1, player.name).String(2, player.avatar).Bytes());
 }
@@ -281,6 +287,17 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> GameLogic::Edit(Player
                          Orvan::DeltaWriter().String(1, player.name).String(2, player.avatar).Bytes());
     }
     return out;
+}
+
+std::optional<GameLogic::Notes> GameLogic::EditForRequest(const std::string& address,
+                                                           const std::function<void(PlayerRecord&)>& edit)
+{
+    std::lock_guard lock(mutex_);
+    Player* player = FindPlayer(address);
+    if (!player) {
+        return std::nullopt;
+    }
+    return Edit(*player, edit);
 }
 
 bool GameLogic::EditPlayer(const std::string& addressOrId, const std::function<void(PlayerRecord&)>& edit)

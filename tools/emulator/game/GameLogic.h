@@ -18,6 +18,7 @@
 #include "tools/emulator/game/RankLogic.h"
 #include "tools/emulator/game/ProgressRules.h"
 #include "tools/emulator/game/ShopLogic.h"
+#include "tools/emulator/game/StageLogic.h"
 #include "tools/emulator/game/TaskLogic.h"
 
 namespace emulator {
@@ -37,6 +38,7 @@ struct GameRules {
     std::shared_ptr<const RaceRules> race;  // stage rewards and car power
     std::shared_ptr<const CarShopRules> carShop;  // car shops and power refills
     std::shared_ptr<const ParkRules> park;  // the new player's park, gold and search prices
+    std::shared_ptr<const StageRules> stage;  // start cost, trial cars, boards, doubled rewards
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
     ProgressRules progress;
 
@@ -122,6 +124,13 @@ public:
     bool EditPlayer(const std::string& addressOrId, const std::function<void(PlayerRecord&)>& edit);
     std::optional<PlayerRecord> PlayerByAddress(const std::string& addressOrId) const;
 
+    // For the area handlers: edits the player at this address under the lock and returns
+    // the notifications the edit needs, in order, for the handler to send before its answer;
+    // none when there is no such player.
+    using Notes = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
+    std::optional<Notes> EditForRequest(const std::string& address, const std::function<void(PlayerRecord&)>& edit);
+    StageLogic& Stages() { return *stage_; }
+
 private:
     RouteReply PlatformLogin(RequestContext& c);
     RouteReply Login(RequestContext& c);
@@ -153,6 +162,7 @@ private:
     std::unique_ptr<ShopLogic> shop_;
     std::unique_ptr<CarShopLogic> carShop_;
     std::unique_ptr<RankLogic> rank_;
+    std::unique_ptr<StageLogic> stage_;
     CarShopPlayerState CarShopStateOf(Player& p) const;
 };
 

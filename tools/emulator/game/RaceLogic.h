@@ -71,9 +71,11 @@ public:
     // answered for a stage and slot (Index, from 1).
     void SetMapHint(int32_t mapId, int32_t index, std::string data);
 
-private:
+    // The stage logic extends these routes: the record of a request and the race end.
     RouteReply EndRaceAtlas(RequestContext& c);
     void Record(const RequestContext& c);
+
+private:
 
     std::shared_ptr<const RaceRules> rules_;
     WithPlayer withPlayer_;

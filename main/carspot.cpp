@@ -68,6 +68,9 @@
 #include "park/UIMapEditScene.h"
 #include "main/HeadlessRace.h"
 #include "race/RegisterRaceTypes.h"
+#include "race/StageFlowScreens.h"
+#include "app/ClientTools.h"
+#include "data/config/StringConfDataProvider.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
 #include "tools/emulator/game/VerificationService.h"
@@ -334,6 +337,7 @@ int main(int argc, char** argv)
             [](GameApplication& game, GameLauncher& launcher) -> std::unique_ptr<GameLauncher::UiLayer> {
                 auto layer = std::make_unique<GameUiLayer>(game, launcher);
                 InstallCarsOpeners(*layer->Gui());
+                StageFlowScreens::Install(*layer->Gui());
                 return layer;
             });
         RegisterCarsTypes();
@@ -363,6 +367,54 @@ int main(int argc, char** argv)
                 if (!opt.stopOn.empty()) {
                     scripted->StopOnPanel(opt.stopOn);
                 }
+                scripted->openPanel = [game](const std::string& name) {
+                    if (name == "IUIMap") {
+                        StageFlowScreens::OpenStageSelection(game);
+                        return true;
+                    }
+                    if (name == "IUIMain" && game->guiManager && game->guiManager->openers.openMainMenu) {
+                        game->guiManager->openers.openMainMenu();
+                        return true;
+                    }
+                    return false;
+                };
+                // What the player sees: the open panels, the last tips and the last requests.
+                scenario::ScenarioPlayer* seer = scripted.get();
+                emulator::GameLogic* server = logic.get();
+                scripted->sight = [game, seer, server] {
+                    std::string panels;
+                    if (game->guiManager) {
+                        for (const auto& ref : game->guiManager->panelStack) {
+                            if (IPanel* p = ref.Get(); p && p->gameObject()->ActiveInHierarchy()) {
+                                panels += (panels.empty() ? "" : ", ") + p->UIname();
+                            }
+                        }
+                    }
+                    std::string text = "panels [" + panels + "]";
+                    const auto& tips = seer->Tips();
+                    if (!tips.empty()) {
+                        text += " tip \"" + tips.back() + "\"";
+                    }
+                    if (server) {
+                        const auto requests = server->RaceRequests();
+                        if (!requests.empty()) {
+                            text += " request " + requests.back().operation + " (" + std::to_string(requests.size()) + " race requests)";
+                        }
+                    }
+                    return text;
+                };
+                // Tips reach the script too, by key and as shown.
+                auto shown = ClientTools::ShowTipsSink;
+                ClientTools::ShowTipsSink = [seer, shown](const std::string& key) {
+                    seer->NoteTip(key);
+                    const std::string text = StringConfDataProvider::GetInstance().GetValue(key);
+                    if (text != key) {
+                        seer->NoteTip(text);
+                    }
+                    if (shown) {
+                        shown(key);
+                    }
+                };
             }
             if (!script) {
                 auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
@@ -388,8 +440,8 @@ int main(int argc, char** argv)
                     if (scripted->Ended()) {
                         return true;
                     }
-                    // A race's script ends the run when it is done: every wait was met.
-                    if (race && scripted->GetState() == scenario::ScenarioPlayer::State::Finished) {
+                    // A script ends the run when it is done: every line passed.
+                    if (scripted->GetState() == scenario::ScenarioPlayer::State::Finished && (race || !opt.stay)) {
                         return true;
                     }
                 }

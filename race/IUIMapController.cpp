@@ -99,7 +99,7 @@ void IUIMapController::OnShow(GameApplication* g, std::shared_ptr<IUIMapData> da
 {
     curMapData = nullptr;
     game = g;
-    if (carPower) {
+    if (carPower && CarDataProvider::GetInstance().GetDataById(SelectedCarId())) {
         carPower->SetPower(SelectedCarId());
     }
     IsMapStartReducePower = StageFlowScreens::IsStartReducePower(game);

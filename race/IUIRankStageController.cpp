@@ -83,7 +83,13 @@ void IUIRankStageItem::SetData(GameApplication* game, const GDStageRankItem& row
     // one): never as markup or a format; an unmirrored profile shows no name.
     std::string name;
     if (game && game->orvanManager && !row.UserInfo.empty()) {
-        if (auto info = game->orvanManager->GetEntity<GDUserInfo>(row.UserInfo)) {
+        std::shared_ptr<GDUserInfo> info;
+        try {
+            info = game->orvanManager->GetEntity<GDUserInfo>(row.UserInfo);
+        } catch (const std::exception&) {
+            info = nullptr;  // the server named a profile it never sent
+        }
+        if (info) {
             name = StringConfDataProvider::GetInstance().GetValue(info->Name);
         }
     }

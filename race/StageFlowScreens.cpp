@@ -152,19 +152,29 @@ void StageFlowScreens::RefillPower(GameApplication* game, int32_t carId, IUICarP
         .Then(
             [power, carId](const std::shared_ptr<RespAtlasRecoverAP>&) {
                 EventManager::GetInstance().SendEvent(IEventType::New_ChangCarPower, std::string());
-                if (auto* w = power.Get()) {
+                if (auto* w = power.Get(); w && CarDataProvider::GetInstance().GetDataById(carId)) {
                     w->SetPower(carId);
                 }
             },
             [](std::exception_ptr) {});
 }
 
-bool StageFlowScreens::IsStartReducePower(GameApplication* game)
+std::shared_ptr<GDDynamicConfig> StageFlowScreens::DynamicConfig(GameApplication* game)
 {
     auto player = game && game->gameData ? game->gameData->Player() : nullptr;
     if (!player || !game->orvanManager || player->DynamicConfig.empty()) {
-        return true;
+        return nullptr;
     }
-    auto config = game->orvanManager->GetEntity<GDDynamicConfig>(player->DynamicConfig);
+    try {
+        return game->orvanManager->GetEntity<GDDynamicConfig>(player->DynamicConfig);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+bool StageFlowScreens::IsStartReducePower(GameApplication* game)
+{
+    // Without the settings a start costs power, as the setting's own default has it.
+    auto config = DynamicConfig(game);
     return config ? config->CostActionPointOnStart : true;
 }

@@ -8,6 +8,7 @@
 
 class GameApplication;
 class GUIManager;
+class GDDynamicConfig;
 class IUICarPower;
 struct Maps;
 
@@ -42,4 +43,6 @@ public:
     static void RefillPower(GameApplication* game, int32_t carId, IUICarPower* widget);
     // Whether a start costs power: the server's setting, on when the settings entity is missing.
     static bool IsStartReducePower(GameApplication* game);
+    // The server's settings entity of the player; none when the server has not sent it.
+    static std::shared_ptr<GDDynamicConfig> DynamicConfig(GameApplication* game);
 };

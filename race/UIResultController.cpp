@@ -8,6 +8,7 @@
 #include "app/MusicManager.h"
 #include "app/RootModel.h"
 #include "app/TimerManager.h"
+#include "data/config/CarDataProvider.h"
 #include "data/config/ConfigRows.h"
 #include "data/config/ConstValueDataProvider.h"
 #include "data/config/MapDataProvider.h"
@@ -115,12 +116,8 @@ void UIResultController::ShowAD(GameApplication* game, bool isWin)
     if (!row) {
         return;  // a stage the server gives no pacing row neither gathers points nor shows adverts
     }
-    int64_t interval = 0;
-    if (game->orvanManager && !player->DynamicConfig.empty()) {
-        if (auto config = game->orvanManager->GetEntity<GDDynamicConfig>(player->DynamicConfig)) {
-            interval = config->InterstitialAdInterfal;
-        }
-    }
+    const auto config = StageFlowScreens::DynamicConfig(game);
+    const int64_t interval = config ? config->InterstitialAdInterfal : 0;
     Pacing& p = AdPacing();
     p.showTimes += isWin ? row->Win : row->Loss;
     const int64_t now = TimerManager::CurrentServerTimeMS();
@@ -203,7 +200,7 @@ void UIResultController::OnShow(GameApplication* g, std::shared_ptr<UIResultData
         UITools::setLabelText(labSubPower.Get(), "-" + std::to_string(base ? base->DurabilityStartCost : 0));
     }
     const int32_t carId = RacedCarId();
-    if (carPower) {
+    if (carPower && CarDataProvider::GetInstance().GetDataById(carId)) {
         carPower->SetPower(carId);
     }
     auto stage = Stage();

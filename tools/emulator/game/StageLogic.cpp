@@ -182,6 +182,7 @@ RouteReply StageLogic::EndRaceAtlas(RequestContext& c)
 
 RouteReply StageLogic::EndRaceAtlasDouble(RequestContext& c)
 {
+    race_.Record(c);
     const auto request = Decode<ReqEndRaceAtlasDouble>(c);
     const auto stage = rules_->stages.find(request.MapId);
     if (stage == rules_->stages.end()) {
@@ -218,6 +219,7 @@ RouteReply StageLogic::EndRaceAtlasDouble(RequestContext& c)
 
 RouteReply StageLogic::AtlasBuyTrial(RequestContext& c)
 {
+    race_.Record(c);
     const auto request = Decode<ReqAtlasBuyTrial>(c);
     const auto stage = rules_->stages.find(request.MapId);
     if (stage == rules_->stages.end() || stage->second.carTrial == 0 || stage->second.carTrial != request.CarId) {

@@ -78,6 +78,7 @@
 #include "tools/scenario/ScenarioError.h"
 #include "tools/scenario/ScenarioPlayer.h"
 #include "engine/http/HttpClient.h"
+#include "engine/ui/Text.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/UIRealNameController.h"
 #include "ui/framework/GameUiLayer.h"
@@ -391,6 +392,11 @@ int main(int argc, char** argv)
                         }
                     }
                     std::string text = "panels [" + panels + "]";
+                    if (game->guiManager && game->guiManager->GetPanel("IUIGuide")) {
+                        engine::GameObject* step = seer->Find("PanelContainer/Panel<IUIGuide>/Anchor/labContent");
+                        const auto* label = step ? step->GetComponent<engine::Text>() : nullptr;
+                        text += " tutorial \"" + (label ? label->text() : std::string()) + "\"";
+                    }
                     const auto& tips = seer->Tips();
                     if (!tips.empty()) {
                         text += " tip \"" + tips.back() + "\"";

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "cars/IUICarAtlasController.h"
 #include "cars/IUICarBuyPowerController.h"
 #include "cars/IUICarShopController.h"
 #include "cars/IUICarShopData.h"
+#include "cars/IUIRankController.h"
 #include "cars/IUIShowCarController.h"
 #include "cars/UIShopController.h"
 #include "app/GameApplication.h"
@@ -19,26 +21,28 @@ void InstallCarsOpeners(GUIManager& gui)
         data->type = static_cast<UIShopType>(shopType);
         gui.PushPanel<UIShopController>(UIName::UIShop, data);
     };
-    // The stage flow's power refill, new-car reveal and car shop; they outlive this panel
-    // manager, so each finds the game's own.
-    auto& stage = StageFlowOpeners::Instance();
-    stage.carBuyPower = [](GameApplication* game, int carId, VoidDelegate watched, const std::string& placement) {
-        if (game && game->guiManager) {
-            game->guiManager->PushPanel<IUICarBuyPowerController>(
-                UIName::IUICarBuyPower, std::make_shared<IUICarBuyPowerData>(carId, std::move(watched), placement));
-        }
+    gui.openers.openCarAtlas = [&gui] {
+        gui.PushPanel<IUICarAtlasController>(UIName::IUICarAtlas, std::make_shared<IUICarAtlasData>(-1));
     };
+    gui.openers.openCarShop = [&gui](bool isShowGuide) {
+        auto data = std::make_shared<IUICarShopData>();
+        data->isShowGuide = isShowGuide;
+        gui.PushPanel<IUICarShopController>(UIName::IUICarShop, data);
+    };
+    gui.openers.openCarBuyPower = [&gui](int carId, std::function<void()> watched, const std::string& placement) {
+        gui.PushPanel<IUICarBuyPowerController>(UIName::IUICarBuyPower,
+                                                std::make_shared<IUICarBuyPowerData>(carId, std::move(watched), placement));
+    };
+    gui.openers.openRank = [&gui] { gui.PushPanel<IUIRankController>(UIName::IUIRank, std::make_shared<IUIRankData>()); };
+    // The stage flow's new-car reveal (its refill, car shop and ranking go through the
+    // panel manager's openers above); it outlives this panel manager, so it finds the game's own.
+    auto& stage = StageFlowOpeners::Instance();
     stage.showCar = [](GameApplication* game, int carId, VoidDelegate closedFunc) {
         if (game && game->guiManager) {
             auto data = std::make_shared<IUIShowCarData>();
             data->carId = carId;
             data->closedFunc = std::move(closedFunc);
             game->guiManager->PushPanel<IUIShowCarController>(UIName::IUIShowCar, data);
-        }
-    };
-    stage.carShop = [](GameApplication* game) {
-        if (game && game->guiManager) {
-            game->guiManager->PushPanel<IUICarShopController>(UIName::IUICarShop, std::make_shared<IUICarShopData>());
         }
     };
 }

@@ -15,9 +15,7 @@ StageFlowOpeners& StageFlowOpeners::Instance()
 void StageFlowOpeners::OpenCarBuyPower(GameApplication* game, int carId, VoidDelegate watched,
                                        const std::string& placement) const
 {
-    if (carBuyPower) {
-        carBuyPower(game, carId, std::move(watched), placement);
-    } else if (game && game->guiManager) {
+    if (game && game->guiManager) {
         MenuTargets::OpenCarBuyPower(*game->guiManager, carId, std::move(watched), placement);
     }
 }
@@ -33,18 +31,14 @@ void StageFlowOpeners::OpenShowCar(GameApplication* game, int carId, VoidDelegat
 
 void StageFlowOpeners::OpenCarShop(GameApplication* game) const
 {
-    if (carShop) {
-        carShop(game);
-    } else if (game && game->guiManager) {
+    if (game && game->guiManager) {
         MenuTargets::OpenCarShop(*game->guiManager, false);
     }
 }
 
 void StageFlowOpeners::OpenRank(GameApplication* game) const
 {
-    if (rank) {
-        rank(game);
-    } else if (game && game->guiManager) {
+    if (game && game->guiManager) {
         MenuTargets::OpenRank(*game->guiManager);
     }
 }

@@ -10,18 +10,12 @@
 class GameApplication;
 
 // How the stage-flow screens reach screens of the areas built on top of the races (car
-// shop, power refill, new-car reveal, global ranking) and the adverts. Each of those
-// screens installs its opener where it is built; until one does, a placeholder panel of
-// that name holds the request (car, placement, continuation).
+// shop, power refill, new-car reveal, global ranking) and the adverts. The refill, the car
+// shop and the ranking go through the panel manager's openers (placeholders until their
+// screens install them); the reveal installs its hook here, until then a placeholder holds it.
 struct StageFlowOpeners {
-    // "IUICarBuyPower" for a car, with the advert placement and the refill to run once watched.
-    std::function<void(GameApplication*, int carId, VoidDelegate watched, const std::string& placement)> carBuyPower;
     // "IUIShowCar": the new-car reveal; closedFunc runs when it closes.
     std::function<void(GameApplication*, int carId, VoidDelegate closedFunc)> showCar;
-    // "IUICarShop" on its default tab.
-    std::function<void(GameApplication*)> carShop;
-    // "IUIRank": the global ranking.
-    std::function<void(GameApplication*)> rank;
     // A rewarded advert by placement; the advert manager's unless replaced (tests script
     // the outcome here).
     std::function<Orvan::Promise<AdVideoPlayResult>(GameApplication*, const std::string& placement)> playAdVideo;

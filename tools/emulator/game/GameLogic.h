@@ -163,7 +163,7 @@ private:
     std::unique_ptr<CarShopLogic> carShop_;
     std::unique_ptr<RankLogic> rank_;
     std::unique_ptr<StageLogic> stage_;
-    CarShopPlayerState CarShopStateOf(Player& p) const;
+    CarShopPlayerState CarShopStateOf(Player& p);
 };
 
 }  // namespace emulator

@@ -152,6 +152,7 @@ void RankLogic::SeedStages(const std::vector<int32_t>& stageIds, int32_t carId)
         auto& rows = stages_[id];
         rows.clear();
         // Listed third, first, second: a board's rows come in no particular order.
+        static_assert(StageRivalCount == 3);
         for (const int n : {3, 1, 2}) {
             const int32_t time = 20000 * n + 1000 * id;
             rows.push_back({SampleUserInfo(n), ScoreOf(time), n - 1, time, carId});

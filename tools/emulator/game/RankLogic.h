@@ -18,6 +18,7 @@ class RankLogic {
 public:
     static constexpr const char* AvatarPath = "/avatars/";
     static constexpr int SampleCount = 5;
+    static constexpr std::size_t StageRivalCount = 3;  // sample players on every seeded stage board
 
     explicit RankLogic(GameServerEmulator& server);
 

@@ -460,6 +460,14 @@ int main(int argc, char** argv)
                 }
                 if (!announced) {
                     announced = true;
+                    // The embedded server takes a race's end only on a stage the player has
+                    // reached: a race asked for on the command line starts from there.
+                    if (race && logic) {
+                        const int32_t reached = raceStage - 1;
+                        logic->EditPlayer(game->gameData->PlayerAddress, [reached](emulator::PlayerRecord& p) {
+                            p.maxCompletedMapId = std::max(p.maxCompletedMapId, reached);
+                        });
+                    }
                     engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", game->gameData->PlayerAddress,
                                      UILoadingController::instance ? UILoadingController::instance->EndCount() : 0);
                     if (opt.park) {

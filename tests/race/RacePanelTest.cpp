@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "app/GuideManager.h"
@@ -82,6 +84,9 @@ protected:
 
     RacePanelController* Open(int mapId, int carId = 1001)
     {
+        // The player has reached the stage, so the server takes the race's end.
+        logic->EditPlayer(game->gameData->PlayerAddress,
+                          [mapId](emulator::PlayerRecord& p) { p.maxCompletedMapId = std::max(p.maxCompletedMapId, mapId - 1); });
         auto row = MapDataProvider::GetInstance().GetDataById(mapId);
         race = Root().StartMapRace(row, carId);
         for (const std::string& key : {row->PrefabUrl(), race->RaceCar->BaseCar->PrefabUrl()}) {
@@ -175,9 +180,6 @@ TEST_F(RacePanelTest, EveryBoundPathIsThereWithItsComponent)
 
 TEST_F(RacePanelTest, StageThreeRacedToTheResult)
 {
-    // A player who has cleared stage 2, so the server takes the end of stage 3.
-    ASSERT_TRUE(logic->EditPlayer(game->gameData->PlayerAddress, [](emulator::PlayerRecord& p) { p.maxCompletedMapId = 2; }));
-    ASSERT_TRUE(StepUntil([&] { return Player()->MaxCompletedMapId == 2; }));
     ASSERT_TRUE(Open(3));
     EXPECT_EQ(Clock(), "00:00.000");
     EXPECT_EQ(race->RaceCar->GearValue, race->mapData->Dang);  // the lever took the stage's gear

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +93,9 @@ protected:
     }
     RacePanelController* Open(int mapId, int carId = 1001)
     {
+        // The player has reached the stage, so the server takes the race's end.
+        logic->EditPlayer(game->gameData->PlayerAddress,
+                          [mapId](emulator::PlayerRecord& p) { p.maxCompletedMapId = std::max(p.maxCompletedMapId, mapId - 1); });
         auto row = MapDataProvider::GetInstance().GetDataById(mapId);
         race = Root().StartMapRace(row, carId);
         Load(row->PrefabUrl());

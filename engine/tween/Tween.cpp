@@ -124,6 +124,13 @@ bool Tween::Advance(float dt)
 
 void Tween::GotoTime(float t)
 {
+    // A sequence places its children by time: one whose target is gone is killed here, as
+    // a tween of its own would be on its next tick.
+    if (killed_) return;
+    if (!TargetAlive()) {
+        killed_ = true;
+        return;
+    }
     if (!started_) {
         started_ = true;
         Begin();

@@ -143,6 +143,22 @@ TEST_F(TweenFixture, DelayKillByKindAndDeadTarget)
     EXPECT_FALSE(t->IsActive());
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(gone.value, 0.0f);
+
+    // A child of a sequence whose target goes is not placed again; the others go on.
+    bool childAlive = true;
+    Box inSequence, other;
+    auto child = MakeFloat(m, inSequence, 1.0f, 1.0f);
+    child->SetTarget(&inSequence, [&] { return childAlive; });
+    auto sibling = MakeFloat(m, other, 1.0f, 1.0f);
+    sibling->SetEase(Ease::Linear);
+    auto seq = m.MakeSequence();
+    seq->Append(child).Join(sibling);
+    m.Tick(0.25f, 0.25f);
+    const float placed = inSequence.value;
+    childAlive = false;
+    m.Tick(0.5f, 0.5f);
+    EXPECT_EQ(inSequence.value, placed);
+    EXPECT_FLOAT_EQ(other.value, 0.75f);
 }
 
 TEST_F(TweenFixture, KillWithCompleteJumpsToTheEnd)

@@ -117,7 +117,14 @@ public:
     void Update() override;
     void FixedUpdate() override;
     // A panel destroyed without being hidden (the game torn down) still lets go of the hubs.
-    void OnDestroy() override { Unsubscribe(); }
+    // Its loss-label shake goes with it, so no tween outlives the label.
+    void OnDestroy() override
+    {
+        Unsubscribe();
+        if (losePowerTween_) {
+            losePowerTween_->Kill();
+        }
+    }
 
     // Called by other screens and the controls.
     void OnFuHuoSucc(engine::GameObject* point);

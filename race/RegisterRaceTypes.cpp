@@ -25,6 +25,7 @@
 #include "race/StageController.h"
 #include "race/RegisterReplayTypes.h"
 #include "race/RegisterVehicleTypes.h"
+#include "race/StageFlowScreens.h"
 #include "race/TruckController.h"
 #include "race/UIOperation.h"
 #include "race/UIOperationParkingSlotItem.h"
@@ -72,6 +73,7 @@ void RegisterRaceTypes()
     r.Register<LookAtCamera>("LookAtCamera").Field("objs", &LookAtCamera::objs);
     RegisterRaceScreenTypes();
     RegisterReplayTypes();
+    StageFlowScreens::Register();
 }
 
 // The race screen and its controls.

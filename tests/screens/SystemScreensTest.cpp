@@ -294,7 +294,10 @@ TEST_F(MenuTest, PreviousAndNextWrapOverTheUnlockedShowroomCars)
     LaunchToMenu();
     auto player = Player();
     Edit([](auto& p) { p.unlockedCars[1003] = true; p.unlockedCars[1005] = true; p.cars[1003] = ""; },
-         [&] { return player->CarAtlas->UnlockedCars->size() == 3; });
+         [&] {
+             const bool* owned = player->CarAtlas->UnlockedCars->Find(1005);
+             return owned && *owned;
+         });
     EXPECT_EQ(menu->ShowroomCars(), (std::vector<int32_t>{1001, 1003, 1005}));
     const std::pair<const char*, int32_t> presses[] = {
         {"Anchor/btnPrev", 1005}, {"Anchor/btnNext", 1001}, {"Anchor/btnNext", 1003}, {"Anchor/btnNext", 1005},

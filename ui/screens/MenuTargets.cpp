@@ -18,7 +18,15 @@ PlaceholderPanel* MenuTargets::OpenPlaceholder(GUIManager& gui, const std::strin
     return gui.PushPanel<PlaceholderPanel>(name, data);
 }
 
-void MenuTargets::OpenStageSelection(GUIManager& gui) { OpenPlaceholder(gui, "IUIMap", true); }
+void MenuTargets::OpenStageSelection(GUIManager& gui)
+{
+    // The race layer gives the panel manager the stage selection once it is built in.
+    if (gui.openers.openStageSelection) {
+        gui.openers.openStageSelection();
+        return;
+    }
+    OpenPlaceholder(gui, "IUIMap", true);
+}
 
 void MenuTargets::OpenCarBuyPower(GUIManager& gui, int carId, std::function<void()> watched, const std::string& placement)
 {

@@ -20,6 +20,7 @@
 #include "tools/emulator/game/RankLogic.h"
 #include "tools/emulator/game/ProgressRules.h"
 #include "tools/emulator/game/ShopLogic.h"
+#include "tools/emulator/game/StageLogic.h"
 #include "tools/emulator/game/TaskLogic.h"
 
 namespace emulator {
@@ -40,6 +41,7 @@ struct GameRules {
     std::shared_ptr<const CarShopRules> carShop;  // car shops and power refills
     std::shared_ptr<const ParkRules> park;  // the new player's park, gold and search prices
     std::shared_ptr<const GarageRules> garage;  // car level-ups and sales, the car-box shop
+    std::shared_ptr<const StageRules> stage;  // start cost, trial cars, boards, doubled rewards
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
     // The hint replays the server answers, "<stage id>-<slot from 1>.txt" in the content
     // pack's "Replays" folder beside "Conf"; empty: none.
@@ -128,6 +130,13 @@ public:
     bool EditPlayer(const std::string& addressOrId, const std::function<void(PlayerRecord&)>& edit);
     std::optional<PlayerRecord> PlayerByAddress(const std::string& addressOrId) const;
 
+    // For the area handlers: edits the player at this address under the lock and returns
+    // the notifications the edit needs, in order, for the handler to send before its answer;
+    // none when there is no such player.
+    using Notes = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
+    std::optional<Notes> EditForRequest(const std::string& address, const std::function<void(PlayerRecord&)>& edit);
+    StageLogic& Stages() { return *stage_; }
+
 private:
     RouteReply PlatformLogin(RequestContext& c);
     RouteReply Login(RequestContext& c);
@@ -161,6 +170,7 @@ private:
     std::unique_ptr<RankLogic> rank_;
     std::unique_ptr<GarageLogic> garage_;
     std::unique_ptr<EditorLogic> editor_;
+    std::unique_ptr<StageLogic> stage_;
     CarShopPlayerState CarShopStateOf(Player& p);
     bool GarageEdit(const std::string& address, const GarageLogic::Change& change, std::string& refusal,
                     GarageLogic::Notes& notes);

@@ -430,6 +430,10 @@ int main(int argc, char** argv)
             InstallParkHub(*game);
             ParkPanelOpeners::Instance().carMenu = OpenGarageCarMenu;
             ParkPanelOpeners::Instance().carMenuCar = GarageCarMenuCar;
+            ParkPanelOpeners::Instance().stageSelection = [](GameApplication* g, std::shared_ptr<IUIMapData> data) {
+                StageFlowScreens::OpenStageSelection(g, data ? data->mapConf : nullptr);
+                return true;
+            };
 
             HeadlessRace* race = nullptr;
             if (raceStage > 0) {

@@ -19,6 +19,7 @@
 #include "tools/emulator/game/ProgressRules.h"
 #include "tools/emulator/game/ShopLogic.h"
 #include "tools/emulator/game/TaskLogic.h"
+#include "tools/emulator/game/CustomStageLogic.h"
 
 namespace emulator {
 
@@ -106,6 +107,8 @@ public:
     TaskLogic& Tasks() { return *tasks_; }
     ShopLogic& Shop() { return *shop_; }
     RankLogic& Ranks() { return *rank_; }
+    // The shared custom stages.
+    CustomStageLogic& CustomStages() { return *customStages_; }
 
     // The test hook: edits the stored player with this address or id (cars, power, money,
     // progress, client saves: any field of PlayerRecord) and sends every session the
@@ -154,6 +157,7 @@ private:
     std::unique_ptr<CarShopLogic> carShop_;
     std::unique_ptr<RankLogic> rank_;
     CarShopPlayerState CarShopStateOf(Player& p) const;
+    std::unique_ptr<CustomStageLogic> customStages_;
 };
 
 }  // namespace emulator

@@ -51,6 +51,7 @@
 #include "app/LoadingManager.h"
 #include "app/UpdateManager.h"
 #include "cars/CarsOpeners.h"
+#include "race/IUICustomMapOpeners.h"
 #include "cars/RegisterCarsTypes.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
@@ -334,6 +335,7 @@ int main(int argc, char** argv)
             [](GameApplication& game, GameLauncher& launcher) -> std::unique_ptr<GameLauncher::UiLayer> {
                 auto layer = std::make_unique<GameUiLayer>(game, launcher);
                 InstallCarsOpeners(*layer->Gui());
+                InstallCustomStageOpeners(*layer->Gui());
                 return layer;
             });
         RegisterCarsTypes();

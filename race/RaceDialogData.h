@@ -14,6 +14,7 @@
 // "UIGamePause": the race is held while it is open.
 struct UIGamePauseData {
     std::string str;  // the stage's name
+    bool isEditMap = false;  // a custom stage's race is paused
 };
 
 // "IUIMapBackPlay": the hint's advert dialog; continuation runs once the hint is unlocked.

@@ -127,6 +127,11 @@ public:
         std::function<bool()> mapGuideAhead;
         // The highest completed stage is below the last stage-tutorial step.
         std::function<bool()> beforeMapGuideEnd;
+        // The custom stage list, its unlock dialog (with what runs once it is unlocked) and
+        // the code search.
+        std::function<void()> openCustomMap;
+        std::function<void(std::function<void()>)> openCustomMapConfirm;
+        std::function<void()> openEditStageSearch;
     } openers;
 
 private:

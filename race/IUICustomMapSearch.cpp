@@ -31,8 +31,8 @@ std::shared_ptr<GDPlayer> PlayerOf(GameApplication* game)
 
 int32_t SelectedCar(GameApplication* game)
 {
-    RootModel* root = game && game->gameData ? game->gameData->Root.get() : nullptr;
-    return root && root->selectedCarId ? root->selectedCarId() : 0;
+    auto player = PlayerOf(game);
+    return player && player->CarAtlas ? player->CarAtlas->SelectedCarId : 0;
 }
 
 std::shared_ptr<GDEditorMap> RecordOf(const RespLoadEditorMap& answer)

@@ -37,7 +37,8 @@ protected:
         RaceGameFixture::SetUp();
         InstallCustomStageOpeners(*gui);
         // The screens that play animations come from the asset cache, with what they name.
-        for (const char* name : {"IUIEditStageRacePanel", "IUIEditStageResult"}) {
+        for (const char* name : {"IUICustomMap", "IUICustomMapConfirm", "IUIEditStageSearch", "IUIEditStageRacePanel",
+                                 "IUIEditStageResult", "IUIMain"}) {
             gui->panelTemplates[name] =
                 Cached<engine::Template>(std::string("Assets/ResourcesDynamic/Panels/") + name + ".prefab");
         }

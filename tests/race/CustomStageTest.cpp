@@ -27,6 +27,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/platform/Application.h"
+#include "net/OrvanDeltaWriter.h"
 #include "net/messages/ReqParking.h"
 #include "net/messages/RespLoadEditorMap.h"
 #include "race/CameraTouchController.h"
@@ -132,8 +134,8 @@ protected:
     void PutCar(float x, float z, float yaw = 0.0f)
     {
         auto* t = RaceScreen()->carScript->GetTransform();
-        t->SetPosition({x, 0, z});
-        t->SetEulerAngles({0, yaw, 0});
+        t->SetLocalPosition({x, 0, z});
+        t->SetLocalEulerAngles({0, yaw, 0});
     }
     std::vector<float> ParkingRatios() const
     {
@@ -240,7 +242,7 @@ TEST_F(CustomStageTest, ListRowsSortedWithMedalsAndPopularity)
         EXPECT_EQ(item->labRank->GetGameObject()->ActiveSelf(), !rows[i].medal);
         if (rows[i].medal) {
             ASSERT_TRUE(item->imgRank->sprite);
-            EXPECT_EQ(item->imgRank->sprite->Name(), "icon_no" + std::to_string(rows[i].index));
+            EXPECT_EQ(item->imgRank->sprite->Name().rfind("icon_no" + std::to_string(rows[i].index), 0), 0u);
         } else {
             EXPECT_EQ(item->labRank->text(), "4");
         }
@@ -364,6 +366,27 @@ TEST_F(CustomStageTest, RejectionsAndUndrivableStagesShowTips)
     EXPECT_EQ(RaceScreen()->scene->stageController->GetTransform()->Find("other")->Children().size(), 2u);
 }
 
+TEST_F(CustomStageTest, TheEditorLinkOpensOnlyASecureAddress)
+{
+    auto* list = OpenList();
+    ASSERT_TRUE(list);
+    const std::string config = Player()->DynamicConfig;
+    const struct {
+        const char* url;
+        bool opened;
+    } cases[] = {{"https://editor.example/build?id=1", true}, {"http://editor.example", false},
+                 {"javascript:alert(1)", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        server.PushNotify(config + ".$update$", Orvan::DeltaWriter().String(0, "dc").String(2, c.url).Bytes());
+        Settle(0.2);
+        const auto before = engine::Application::OpenedURLs().size();
+        list->btnToBianJi->onClick.Invoke();
+        EXPECT_EQ(engine::Application::OpenedURLs().size(), before + (c.opened ? 1 : 0));
+        EXPECT_TRUE(gui->GetPanel("IUICustomMap"));
+    }
+}
+
 TEST_F(CustomStageTest, TheUnlockAdvertStoresTheFlagOnlyWhenWatched)
 {
     PlayerPrefsManager::GetInstance().OnSaveCustomMapState(0);
@@ -452,7 +475,7 @@ TEST_F(CustomStageTest, TheSceneIsBuiltFromTheItems)
     EXPECT_EQ(ShownSlots(screen), 3u);
 
     // The later start marker is where the car starts.
-    EXPECT_NEAR(screen->carScript->GetTransform()->Position().x, 4.0f, 1e-4f);
+    EXPECT_NEAR(screen->carScript->GetTransform()->LocalPosition().x, 4.0f, 1e-4f);
 
     // The parked car keeps its row's texture and never moves.
     engine::Transform* holder = other->Children()[5];

@@ -174,8 +174,8 @@ with open(os.path.join(ASSETS, "Panels", "RacePanel.json")) as f:
 race = copy.deepcopy(race)
 race["name"] = "IUIEditStageRacePanel"
 race["components"] = [comp("IUIEditStageRacePanelController"),
-                      comp("IUIEditStageScene", lightParentTrans=ref("stageContainer", "Transform"),
-                           stageParentTrans=ref("stageContainer", "Transform"))]
+                      comp("IUIEditStageScene", lightParentTrans=ref("stageContainer"),
+                           stageParentTrans=ref("stageContainer"))]
 dropped = {"btnSave", "testObj", "btnBackPlay", "btnBackPlay1", "objLosePower", "rectLeftPArrow", "rectRightPArrow"}
 
 

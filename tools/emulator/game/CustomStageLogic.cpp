@@ -139,7 +139,10 @@ RouteReply CustomStageLogic::Load(RequestContext& c) const
             answer.Code = s.code;
             answer.CreatedAt = s.createdAt;
             answer.Items = std::make_shared<Orvan::OrderedMap<std::string, std::shared_ptr<GDEditorMapItem>>>();
-            for (const auto& i : s.items) {
+            // A map goes to the wire in the reverse of its order: put the items last to
+            // first, so the client receives them in the file's order.
+            for (auto it = s.items.rbegin(); it != s.items.rend(); ++it) {
+                const Item& i = *it;
                 auto item = std::make_shared<GDEditorMapItem>();
                 item->Id = i.id;
                 item->TemplateId = i.templateId;

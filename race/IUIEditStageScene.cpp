@@ -1,7 +1,5 @@
 #include "race/IUIEditStageScene.h"
 
-#include <cmath>
-
 #include "app/AssetsManager.h"
 #include "app/GameApplication.h"
 #include "data/config/StaticConfig.h"
@@ -16,6 +14,7 @@
 #include "race/CarController.h"
 #include "race/CarMaterials.h"
 #include "race/CarspotController.h"
+#include "race/IUIEditStagePlacement.h"
 #include "race/StageController.h"
 
 namespace {
@@ -28,11 +27,6 @@ std::shared_ptr<engine::Template> Loaded(GameApplication* game, const std::strin
 const StaticConfig* Conf(GameApplication* game) { return game ? game->staticConfig() : nullptr; }
 
 bool IsTarget(int32_t id) { return id >= IUIEditStageScene::FirstTarget && id <= IUIEditStageScene::LastTarget; }
-
-bool Finite(const std::shared_ptr<GDVecter3>& v)
-{
-    return !v || (std::isfinite(v->X) && std::isfinite(v->Y) && std::isfinite(v->Z));
-}
 
 void Zero(engine::Transform* t)
 {
@@ -84,7 +78,8 @@ bool IUIEditStageScene::CanBuild(GameApplication* game, const GDEditorMap& map, 
     bool target = false;
     if (map.Items) {
         for (const auto& [id, item] : *map.Items) {
-            if (!item || !Finite(item->Position) || !Finite(item->Rotation)) {
+            IUIEditStagePlacement place;
+            if (!item || !IUIEditStagePlacement::Of(*item, true, place)) {
                 continue;
             }
             auto row = conf->GetEditItemById(item->TemplateId);
@@ -133,16 +128,9 @@ void IUIEditStageScene::loadStage(std::shared_ptr<GDEditorMap> map, const VoidDe
 
     if (gdEditorMap->Items) {
         for (const auto& [id, item] : *gdEditorMap->Items) {
-            if (!item) {
-                continue;
+            if (item) {
+                PlaceItem(other, id, *item);
             }
-            if (!Finite(item->Position) || !Finite(item->Rotation)) {
-                engine::LogWarningF("custom stage: item {} has a position or turn that is no number; skipped", id);
-                continue;
-            }
-            const float pos[3] = {item->Position ? item->Position->X : 0.0f, item->Position ? item->Position->Y : 0.0f,
-                                  item->Position ? item->Position->Z : 0.0f};
-            PlaceItem(other, id, item->TemplateId, pos, item->Rotation ? item->Rotation->Y : 0.0f);
         }
     }
     if (func) {
@@ -150,12 +138,11 @@ void IUIEditStageScene::loadStage(std::shared_ptr<GDEditorMap> map, const VoidDe
     }
 }
 
-void IUIEditStageScene::PlaceItem(engine::Transform* other, const std::string& id, int32_t templateId,
-                                  const float (&pos)[3], float yaw)
+void IUIEditStageScene::PlaceItem(engine::Transform* other, const std::string& id, const GDEditorMapItem& item)
 {
-    auto row = Conf(game) ? Conf(game)->GetEditItemById(templateId) : nullptr;
+    auto row = Conf(game) ? Conf(game)->GetEditItemById(item.TemplateId) : nullptr;
     if (!row) {
-        engine::LogWarningF("custom stage: item {} names no item row {}; skipped", id, templateId);
+        engine::LogWarningF("custom stage: item {} names no item row {}; skipped", id, item.TemplateId);
         return;
     }
     auto original = Loaded(game, ItemKey(*row));
@@ -163,14 +150,15 @@ void IUIEditStageScene::PlaceItem(engine::Transform* other, const std::string& i
         engine::LogWarningF("custom stage: item {} has no loaded template {}; skipped", id, ItemKey(*row));
         return;
     }
-    engine::Vector3 at{pos[0] / 100.0f, pos[1] / 100.0f, pos[2] / 100.0f};
-    if (row->Type == MarkerType) {
-        at.y += MarkerLift;
+    IUIEditStagePlacement place;
+    if (!IUIEditStagePlacement::Of(item, row->Type == MarkerType, place)) {
+        engine::LogWarningF("custom stage: item {} has a position or turn that is no number; skipped", id);
+        return;
     }
     engine::GameObject* holder = engine::Instantiate(*itemParent, other);
     engine::Transform* h = holder->GetTransform();
-    h->SetLocalPosition(at);
-    h->SetLocalEulerAngles({0.0f, -yaw, 0.0f});
+    h->SetLocalPosition(place.position);
+    h->SetLocalEulerAngles({0.0f, place.yaw, 0.0f});
     h->SetLocalScale({1, 1, 1});
     engine::GameObject* obj = engine::Instantiate(*original, h);
     Zero(obj->GetTransform());

@@ -11,6 +11,7 @@
 
 class GameApplication;
 class GDEditorMap;
+class GDEditorMapItem;
 class StageController;
 struct EditItem;
 struct EditModel;
@@ -39,7 +40,6 @@ public:
     static constexpr int32_t LastTarget = 1004;
     static constexpr int32_t MarkerType = 1;
     static constexpr int32_t ParkedCarType = 2;
-    static constexpr float MarkerLift = 0.01f;
 
     GameApplication* game = nullptr;
     engine::Ref<engine::Transform> lightParentTrans;
@@ -64,6 +64,5 @@ public:
     static std::string ModelKey(const EditModel& row);
 
 private:
-    void PlaceItem(engine::Transform* other, const std::string& id, int32_t templateId, const float (&pos)[3],
-                   float yaw);
+    void PlaceItem(engine::Transform* other, const std::string& id, const GDEditorMapItem& item);
 };

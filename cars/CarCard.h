@@ -6,8 +6,7 @@
 
 struct Cars;
 
-// The sprite car card of the car screens, reached through one place so these screens build
-// whether or not the card widget is built in yet.
+// The sprite car card of the car screens, reached through one place.
 namespace car_card {
 
 // The card component on an object, or none.

@@ -3,6 +3,7 @@
 #include "cars/IUICarAtlasItem.h"
 #include "cars/IUICarShopMoneyItem.h"
 #include "cars/IUICarShopScene.h"
+#include "cars/IUIRankItem.h"
 #include "cars/RenderModelController.h"
 #include "cars/UICameraTouchController.h"
 #include "cars/RenderModelItem.h"
@@ -11,13 +12,11 @@
 #include "cars/main_carView.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RegisterUiTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "race/RegisterRaceTypes.h"
-#if __has_include("ui/widgets/UIStarItems.h")
 #include "ui/widgets/UIStarItems.h"
-#define CARSPOT_HAS_STAR_ROWS 1
-#endif
 
 void RegisterCarsTypes()
 {
@@ -29,15 +28,12 @@ void RegisterCarsTypes()
     r.Register<RenderModelController>("RenderModelController")
         .Field("item", &RenderModelController::item)
         .Field("parent", &RenderModelController::parent);
-    auto& card = r.Register<UICarItem>("UICarItem")
-                     .Field("rawImage", &UICarItem::rawImage)
-                     .Field("labName", &UICarItem::labName)
-                     .Field("labLv", &UICarItem::labLv);
-#ifdef CARSPOT_HAS_STAR_ROWS
-    card.Field("sUIStarItems", &UICarItem::sUIStarItems).Field("sUIStarItemsGray", &UICarItem::sUIStarItemsGray);
-#else
-    (void)card;
-#endif
+    r.Register<UICarItem>("UICarItem")
+        .Field("rawImage", &UICarItem::rawImage)
+        .Field("labName", &UICarItem::labName)
+        .Field("labLv", &UICarItem::labLv)
+        .Field("sUIStarItems", &UICarItem::sUIStarItems)
+        .Field("sUIStarItemsGray", &UICarItem::sUIStarItemsGray);
     r.Register<main_carView>("main_carView");
     r.Register<UICarModelItem>("UICarModelItem");
     r.Register<IUICarShopScene>("IUICarShopScene")
@@ -51,4 +47,9 @@ void RegisterCarsTypes()
     r.Register<UICameraTouchController>("UICameraTouchController").Field("panel", &UICameraTouchController::panel);
     r.Register<IUICarShopMoneyItem>("IUICarShopMoneyItem");
     r.Register<IUICarAtlasItem>("IUICarAtlasItem");
+    r.Register<IUIRankItem>("IUIRankItem")
+        .Field("colorRank1", &IUIRankItem::colorRank1)
+        .Field("colorRank2", &IUIRankItem::colorRank2)
+        .Field("colorRank3", &IUIRankItem::colorRank3)
+        .Field("colorRank", &IUIRankItem::colorRank);
 }

@@ -10,10 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/UITools.h"
-#if __has_include("ui/widgets/UIStarItems.h")
 #include "ui/widgets/UIStarItems.h"
-#define CARSPOT_HAS_STAR_ROWS 1
-#endif
 
 void UICarItem::SetData(GameApplication* game, const std::shared_ptr<GDCar>& car)
 {
@@ -30,12 +27,10 @@ void UICarItem::SetData(GameApplication* game, const std::shared_ptr<Cars>& car,
     UITools::setLabelText(labName.Get(), car->GetName());
     UITools::setLabelText(labLv.Get(), "[Lv." + std::to_string(lv) + "]");
     UITools::SetActive(labLv.Get(), false);
-#ifdef CARSPOT_HAS_STAR_ROWS
     if (sUIStarItems && sUIStarItemsGray) {
         sUIStarItemsGray->SetData(5);
         sUIStarItems->SetData(car->Star);
     }
-#endif
     RenderModelController* pictures = RenderModelController::Find(game);
     if (!pictures || !rawImage) {
         return;

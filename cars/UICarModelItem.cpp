@@ -11,10 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/UITools.h"
-#if __has_include("ui/widgets/UIStarItem.h")
 #include "ui/widgets/UIStarItem.h"
-#define CARSPOT_HAS_STAR_ITEM 1
-#endif
 
 void UICarModelItem::Awake()
 {
@@ -36,11 +33,9 @@ void UICarModelItem::SetData(const std::shared_ptr<GDCar>& newCar)
     UITools::SetActive(_view->lv.Get(), false);
     UITools::setWidth(_view->slider_slider_old.Get(), 0);
     UITools::setWidth(_view->slider_slider_new.Get(), 0);
-#ifdef CARSPOT_HAS_STAR_ITEM
     if (!_starScript) {
         UIStarItem* stars = GetGameObject()->GetComponent<UIStarItem>();
         _starScript = stars ? stars : GetGameObject()->AddComponent<UIStarItem>();
     }
     _starScript->SetData(row->Star, _view->star_item.Get(), _view->star.Get());
-#endif
 }

@@ -13,7 +13,9 @@ if(CARSPOT_WERROR)
 endif()
 if(CARSPOT_SANITIZE)
   target_compile_options(carspot_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(carspot_options INTERFACE -fsanitize=address,undefined)
+  # Linked as fixed-address programs: position-independent ones carry a relocation per
+  # instrumented pointer, a third of each sanitizer test binary.
+  target_link_options(carspot_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 if(CARSPOT_FUZZ)
   # Coverage for every library, not only the fuzz target's own file: the fuzzer steers by
@@ -45,10 +47,15 @@ function(carspot_test name)
 endfunction()
 
 # carspot_benchmark(name SOURCES ... LIBS ...): a Google Benchmark binary (not a test).
+# Benchmarks measure the optimised build; a sanitizer tree builds one only when asked by
+# name (each is several hundred megabytes there).
 function(carspot_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE carspot_options ${ARG_LIBS} benchmark::benchmark_main)
+  if(CARSPOT_SANITIZE)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  endif()
 endfunction()
 
 # carspot_fuzzer(name SOURCES ... LIBS ...): a target defining LLVMFuzzerTestOneInput.

@@ -3,6 +3,7 @@
 
 #include "tests/cars/CarGameFixture.h"
 
+#include "data/entities/GDCar.h"
 #include "data/entities/GDCarAtlas.h"
 #include "data/entities/GDGlobalRank.h"
 #include "data/entities/GDRank.h"
@@ -90,6 +91,26 @@ TEST_F(CarShopServerTest, ADrawnCarStartsFullAndARefillAddsItsCountUpToTheMaximu
         EXPECT_EQ(p.IsResolved(), c.ok) << c.car;
     }
     EXPECT_EQ(Player()->getPowerByCarId(1004), row->MaxCount);
+}
+
+TEST_F(CarShopServerTest, ADrawnCarComesWithItsCarEntityBeforeTheAnswer)
+{
+    auto templatesOwned = [&] {
+        std::vector<int32_t> templates;
+        for (const auto& [id, address] : *Player()->Cars) {
+            auto car = game->orvanManager->GetEntity<GDCar>(address);
+            templates.push_back(car ? car->TemplateId : -1);
+        }
+        return templates;
+    };
+    ASSERT_NE(Player()->Cars, nullptr);
+    EXPECT_EQ(templatesOwned(), std::vector<int32_t>{1001});
+    ASSERT_EQ(Buy(2, EMAdBonusType::None), 1004);
+    ASSERT_EQ(Buy(1, EMAdBonusType::AdVideo), 1002);
+    // The entities arrived with the "$update$" ahead of each answer.
+    auto owned = templatesOwned();
+    std::sort(owned.begin(), owned.end());
+    EXPECT_EQ(owned, (std::vector<int32_t>{1001, 1002, 1004}));
 }
 
 TEST_F(CarShopServerTest, OnlyAnOwnedCarIsSelected)

@@ -171,18 +171,22 @@ def show_car():
         car_card("Anchor/", pos=(0, 150)), label("labCarDesc", (800, 120), (0, -100)), label("labSize", (800, 60), (0, -200)), label("labPower", (300, 60), (0, -280))])])
 
 
-def rank_row(name, pos=(0, 0)):
-    return ui(name, (1600, 120), pos, [], [
-        ui("icon", (100, 100), (-700, 0), children=[ui("icon", (100, 100), comps=[image()])]), label("name", (500, 60), (-350, 0)),
+def rank_row(name, pos=(0, 0), active=True):
+    # The row's name colours are its own defaults; a template may set them.
+    return ui(name, (1600, 120), pos, [comp("IUIRankItem")], [
+        ui("icon", (100, 100), (-700, 0), children=[ui("icon", (100, 100), comps=[image(), comp("PlayerIcon")])]), label("name", (500, 60), (-350, 0)),
         ui("rank", (100, 100), (-600, 0), [image()]), label("rank_num", (100, 60), (-600, 0)), label("score", (200, 60), (400, 0)),
-        ui("scoreicon", (60, 60), (280, 0), [image()]), label("win", (300, 60), (-600, 0))])
+        ui("scoreicon", (60, 60), (280, 0), [image()]),
+        ui("win", (300, 60), (-600, 0), [text("Txt_NoInRank"), comp("StringItem", stringKey="Txt_NoInRank")])], active)
 
 
 def rank():
+    content = "Anchor/right/ScrollView/Viewport/Content"
     return panel("IUIRank", [ui("Anchor", stretch=True, children=[
         top_bar(), button("btnClosed", (100, 100), (1000, 560)),
         ui("right", (1700, 1000), (0, -60), children=[
-            ui("ScrollView", (1600, 760), (0, 80), [comp("ScrollRect", content=ref("Anchor/right/ScrollView/Viewport/Content", "RectTransform"))], [
+            ui("ScrollView", (1600, 760), (0, 80), [comp("ScrollRect", content=ref(content, "RectTransform"), viewport=ref("Anchor/right/ScrollView/Viewport", "RectTransform"), horizontal=False),
+                                                   comp("SuperScrollView", item=ref(content + "/UIIRankItem"), itemHeight=130.0, maxItemCount=6)], [
                 ui("Viewport", (1600, 760), children=[ui("Content", (1600, 760), children=[rank_row("UIIRankItem")])])]),
             rank_row("UIIRankItem_me", (0, -420))])])])
 

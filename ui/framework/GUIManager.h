@@ -127,6 +127,12 @@ public:
         std::function<bool()> mapGuideAhead;
         // The highest completed stage is below the last stage-tutorial step.
         std::function<bool()> beforeMapGuideEnd;
+        // The car screens the main menu opens: the collection, the car shop, the power
+        // refill (whose watched advert runs the opener's continuation) and the ranking.
+        std::function<void()> openCarAtlas;
+        std::function<void(bool isShowGuide)> openCarShop;
+        std::function<void(int carId, std::function<void()> watched, const std::string& placement)> openCarBuyPower;
+        std::function<void()> openRank;
         // The custom stage list, its unlock dialog (with what runs once it is unlocked) and
         // the code search.
         std::function<void()> openCustomMap;

@@ -22,13 +22,28 @@ void MenuTargets::OpenStageSelection(GUIManager& gui) { OpenPlaceholder(gui, "IU
 
 void MenuTargets::OpenCarBuyPower(GUIManager& gui, int carId, std::function<void()> watched, const std::string& placement)
 {
+    if (gui.openers.openCarBuyPower) {
+        gui.openers.openCarBuyPower(carId, std::move(watched), placement);
+        return;
+    }
     OpenPlaceholder(gui, "IUICarBuyPower", false, carId, std::move(watched), placement);
 }
 
-void MenuTargets::OpenCarAtlas(GUIManager& gui) { OpenPlaceholder(gui, "IUICarAtlas", true, 0, nullptr, "", -1); }
+void MenuTargets::OpenCarAtlas(GUIManager& gui)
+{
+    if (gui.openers.openCarAtlas) {
+        gui.openers.openCarAtlas();
+        return;
+    }
+    OpenPlaceholder(gui, "IUICarAtlas", true, 0, nullptr, "", -1);
+}
 
 void MenuTargets::OpenCarShop(GUIManager& gui, bool isShowGuide)
 {
+    if (gui.openers.openCarShop) {
+        gui.openers.openCarShop(isShowGuide);
+        return;
+    }
     if (auto* p = OpenPlaceholder(gui, "IUICarShop", true)) {
         p->data->isShowGuide = isShowGuide;
     }
@@ -60,7 +75,14 @@ void MenuTargets::OpenEditStageSearch(GUIManager& gui)
     }
     OpenPlaceholder(gui, "IUIEditStageSearch", false);
 }
-void MenuTargets::OpenRank(GUIManager& gui) { OpenPlaceholder(gui, "IUIRank", true); }
+void MenuTargets::OpenRank(GUIManager& gui)
+{
+    if (gui.openers.openRank) {
+        gui.openers.openRank();
+        return;
+    }
+    OpenPlaceholder(gui, "IUIRank", true);
+}
 void MenuTargets::OpenLogin(GUIManager& gui) { OpenPlaceholder(gui, "UILogin", false); }
 void MenuTargets::OpenShop(GUIManager& gui, int type) { OpenPlaceholder(gui, "UIShop", true, 0, nullptr, "", type); }
 

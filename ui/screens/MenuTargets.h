@@ -8,7 +8,8 @@ class PlaceholderPanel;
 
 // The screens the main menu and the top bar open, in one place: each opener pushes the
 // screen with the data its opener gives. Screens that are not built yet open as a
-// PlaceholderPanel; a screen's own work replaces its line here with its controller.
+// PlaceholderPanel; a screen's own work replaces its line here with its controller, or,
+// for a later folder's screen, installs its opener in GUIManager::openers.
 class MenuTargets {
 public:
     static void OpenStageSelection(GUIManager& gui);                                    // "IUIMap"

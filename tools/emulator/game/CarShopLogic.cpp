@@ -9,6 +9,7 @@
 #include "net/OrvanDeltaWriter.h"
 #include "net/messages/ReqAtlasBuy.h"
 #include "net/messages/RespAtlasBuy.h"
+#include "tools/emulator/game/PlayerRecord.h"
 
 namespace emulator {
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int32_t CarAtlasField = 21;
 constexpr int32_t GoldField = 2;
+constexpr int32_t CarsField = 5;
 constexpr int32_t GoldId = 10001;
 
 template <typename M>
@@ -112,6 +114,7 @@ RouteReply CarShopLogic::Buy(RequestContext& c)
     int32_t carId = 0;
     int64_t paid = 0;
     Orvan::DeltaWriter delta;
+    CarShopPlayerState::Car car;
     const bool found = withPlayer_(c.Address(), [&](CarShopPlayerState& s) {
         const auto shop = rules_->shops.find(request.CarShopId);
         if (shop == rules_->shops.end()) {
@@ -152,6 +155,14 @@ RouteReply CarShopLogic::Buy(RequestContext& c)
         const auto row = rules_->cars.find(carId);
         const int32_t power = row == rules_->cars.end() ? 0 : row->second.maxCount;
         (*s.actionPoints)[carId] = power;
+        // The drawn car is a car of the player like any other: the garage and the park list
+        // it through its entity.
+        if (s.carEntity) {
+            car = s.carEntity(carId);
+            if (car.created) {
+                delta.Map(CarsField, Orvan::MapDelta().Put(std::string_view(car.id), std::string_view(car.address)));
+            }
+        }
         delta.Record(CarAtlasField, Orvan::DeltaWriter()
                                         .Map(1, Orvan::MapDelta().Put(carId, true))
                                         .Map(4, Orvan::MapDelta().Put(request.CarShopId, times + 1))
@@ -162,6 +173,9 @@ RouteReply CarShopLogic::Buy(RequestContext& c)
     }
     if (!refusal.empty()) {
         return RouteReply::Error(RefusedCode, refusal);
+    }
+    if (car.created) {
+        c.Notify(car.address + ".$update$", PlayerRecord::CarEntity(car.id, carId).Bytes());
     }
     c.Notify(c.Address() + ".$update$", delta.Bytes());
     RespAtlasBuy answer;

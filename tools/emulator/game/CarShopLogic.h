@@ -47,12 +47,19 @@ struct CarShopPlayerState {
     std::map<int32_t, bool>* unlockedCars = nullptr;
     std::map<int32_t, int32_t>* buyTimes = nullptr;      // shop id -> purchases
     int32_t* selectedCarId = nullptr;
+    // The car entity of a template the player now owns: the one it has, or a new one.
+    struct Car {
+        std::string id;
+        std::string address;
+        bool created = false;
+    };
+    std::function<Car(int32_t templateId)> carEntity;
 };
 
 // The server side of the car shops: ".AtlasBuy" draws the first car of a shop the player
 // does not own yet (each shop's first purchase free, later ones the configured price; a
-// shop without a price item wants a watched advert) at full power, and sends the changed
-// collection as "$update$" before the answer.
+// shop without a price item wants a watched advert) at full power with its car entity, and
+// sends the new entity and the changed collection as "$update$" before the answer.
 class CarShopLogic {
 public:
     static constexpr int32_t RefusedCode = 20201;

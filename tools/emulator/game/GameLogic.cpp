@@ -466,11 +466,21 @@ RouteReply GameLogic::UpdateClientSave(RequestContext& c)
     return RouteReply::Ok();
 }
 
-CarShopPlayerState GameLogic::CarShopStateOf(Player& p) const
+CarShopPlayerState GameLogic::CarShopStateOf(Player& p)
 {
     // A new player owns the first car; the collection only grows from it.
     p.unlockedCars.emplace(options_.rules.firstCarTemplateId, true);
-    return {&p.gold, &p.actionPoints, &p.unlockedCars, &p.buyTimes, &p.selectedCarId};
+    CarShopPlayerState state{&p.gold, &p.actionPoints, &p.unlockedCars, &p.buyTimes, &p.selectedCarId, {}};
+    // Called under the lock that lent the state.
+    state.carEntity = [this, &p](int32_t templateId) {
+        std::string& id = p.cars[templateId];
+        const bool created = id.empty();
+        if (created) {
+            id = p.id + "-" + std::to_string(templateId) + "-" + std::to_string(nextId_++);
+        }
+        return CarShopPlayerState::Car{id, p.CarAddress(templateId), created};
+    };
+    return state;
 }
 
 GameLogic::Player* GameLogic::PlayerAtLocked(const std::string& address)

@@ -156,7 +156,7 @@ private:
     std::unique_ptr<ShopLogic> shop_;
     std::unique_ptr<CarShopLogic> carShop_;
     std::unique_ptr<RankLogic> rank_;
-    CarShopPlayerState CarShopStateOf(Player& p) const;
+    CarShopPlayerState CarShopStateOf(Player& p);
     std::unique_ptr<CustomStageLogic> customStages_;
 };
 

@@ -1,5 +1,6 @@
 #include "race/IUIEditStageResultController.h"
 
+#include "app/AssetsManager.h"
 #include "app/ClientTools.h"
 #include "app/GameApplication.h"
 #include "app/GameData.h"
@@ -12,6 +13,7 @@
 #include "data/entities/GDEditorMap.h"
 #include "engine/GameObject.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/AssetKinds.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -62,6 +64,13 @@ void IUIEditStageResultController::Awake()
     labName = PanelChild<engine::Text>(root, "Anchor/labName");
     labResult = PanelChild<engine::Text>(root, "Anchor/labResult");
     effect = PanelChild<engine::SkeletonAnimation>(root, "Anchor/effect");
+    if (auto* anim = effect.Get(); anim && !anim->AnimationState.Data()) {
+        GameApplication* g = GameApplication::Instance();
+        auto data = g && g->assetsManager ? g->assetsManager->GetLoadedAsset<engine::SkeletonData>(WinAnimationPath)
+                                          : nullptr;
+        anim->skeletonData = data;
+        anim->AnimationState.SetData(data);
+    }
     btnClosed = PanelChild<engine::Button>(root, "Anchor/btnClosed");
     btnShop = PanelChild<engine::Button>(root, "Anchor/btnShop");
     btnSuccContinue = PanelChild<engine::Button>(root, "Anchor/btnSuccContinue");

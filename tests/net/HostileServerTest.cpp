@@ -296,8 +296,8 @@ TEST_F(HostileServerTest, EachFaultIsLoggedAndTheClientLogsInOnceTheServerBehave
         // Bounded: unknown entities were not made, nothing waits that was not asked for,
         // and an endless frame was not taken in whole.
         // (The login's own: the player, its car, profile, leaderboard index, the global
-        // board and the board's sample profiles.)
-        EXPECT_LE(manager->EntityCount(), 6u + emulator::RankLogic::SampleCount);
+        // board, the board's sample profiles and the shared custom stage list.)
+        EXPECT_LE(manager->EntityCount(), 7u + emulator::RankLogic::SampleCount);
         if (auto* transport = manager->CurrentTransport()) {
             EXPECT_EQ(transport->PendingCount(), 0u);
         }

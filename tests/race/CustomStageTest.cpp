@@ -638,6 +638,15 @@ TEST_F(CustomStageResultTest, LikeAndRetryAreNeverShownTogether)
         EXPECT_EQ(result->btnSuccContinue->GetGameObject()->ActiveSelf(), completed);
         EXPECT_EQ(result->btnFailContinue->GetGameObject()->ActiveSelf(), !completed);
         EXPECT_EQ(result->effect->GetGameObject()->ActiveSelf(), completed);
+        if (completed) {
+            auto track = result->effect->AnimationState.GetCurrent(1);
+            ASSERT_TRUE(track);
+            EXPECT_EQ(track->AnimationName(), "come");
+            ASSERT_TRUE(StepUntil([&] {
+                auto now = result->effect->AnimationState.GetCurrent(1);
+                return now && now->AnimationName() == "stand";
+            }, 3.0));
+        }
         result->btnClosed->onClick.Invoke();
         EXPECT_FALSE(gui->GetPanel("IUIEditStageResult"));
         EXPECT_FALSE(gui->GetPanel("IUIEditStageRacePanel"));

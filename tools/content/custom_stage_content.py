@@ -114,7 +114,7 @@ with open(os.path.join(ASSETS, "Conf", "data.json")) as f:
 # The list: the code field and its search button, the web-editor link, and the recycling
 # list whose row is the hidden "item".
 row = ui("item", (0, 0), (1400, 140), [image(), comp("IUICustomMapItem")], [
-    ui("imgRank", (-600, 0), (100, 100), [image("icon_no1")]),
+    ui("imgRank", (-600, 0), (100, 100), [image()]),  # the medal is set per row
     ui("labRank", (-600, 0), (100, 100), [text("4", 40)]),
     ui("labCode", (-250, 0), (400, 80), [text("", 36)]),
     ui("labPlayerName", (150, 0), (300, 80), [text("", 32)]),
@@ -159,7 +159,9 @@ write("Panels/IUIEditStageResult.json", panel("IUIEditStageResult", "IUIEditStag
     ui("bg", (0, -40), (1200, 800), [image()]),
     ui("labName", (0, 280), (800, 80), [text("", 40)]),
     ui("labResult", (0, 160), (800, 100), [text("", 56)]),
-    ui("effect", (0, 0), (600, 300), [comp("SkeletonAnimation", skeletonData={"asset": WIN})], active=False),
+    # The bar's hosts are read without the asset system: the controller gives the animation
+    # its data from the asset cache.
+    ui("effect", (0, 0), (600, 300), [comp("SkeletonAnimation")], active=False),
     button("btnClosed", (-400, -300), label="Txt_IUIEditStageResult_Closed"),
     button("btnShop", (-130, -300), label="Txt_IUIEditStageResult_Shop"),
     button("btnSuccContinue", (300, -300), (300, 100), "Txt_IUIEditStageResult_Like", active=False),

@@ -84,9 +84,16 @@ public:
 
     void ClearSaveBackPlays();
 
-    // The developer drive recorder: one frame of the car and the camera, and the recording
-    // written out for slot index. The recorder itself comes with the replay screens; until
-    // then these record nothing.
-    void SaveOneBackPlayData(engine::GameObject* car, engine::GameObject* camera) {}
-    void SaveAll(int32_t index) {}
+    // The developer drive recorder: one frame of the car and the camera placeholder per
+    // rendered frame, then the recording of target slot index of stage mapId compacted and
+    // written as "<mapId>-<index + 1>.txt" into the recording folder. SaveAll returns the JSON.
+    void SaveOneBackPlayData(engine::GameObject* car, engine::GameObject* camera);
+    std::string SaveAll(int32_t index, int32_t mapId);
+    // Writes json and a line end to name + ".txt" in the recording folder (made when missing),
+    // replacing an earlier file whole: a half-written replay never stands under the name.
+    // The name must be a plain file name.
+    void Logmsg(const std::string& name, const std::string& json);
+    // The recording folder: the setting CARSPOT_RECORDING_DIR, else "Recordings" in the
+    // application's data folder.
+    static std::string RecordingFolder();
 };

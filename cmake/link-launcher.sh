@@ -11,7 +11,7 @@ while :; do
   i=1
   while [ "$i" -le "$slots" ]; do
     exec 9>"$lockdir/$i"
-    if flock -n 9; then exec "$@"; fi
+    if flock -n 9; then exec "$@" -no-pie; fi  # lead: disk, temporary
     i=$((i + 1))
   done
   sleep 0.2

@@ -27,9 +27,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "net/OrderedMap.h"
 #include "net/OrvanCodecUtils.h"
+#include "net/RecordPool.h"
 
 namespace Orvan {
 
@@ -147,7 +149,7 @@ int32_t DecodeField(std::span<const uint8_t> data, int64_t pos, int32_t wire, Ow
             changed.Invoke(owner, std::shared_ptr<R>());
         }
     } else if (!field) {
-        auto record = std::make_shared<R>();
+        auto record = MakePooled<R>();
         field = record;
         record->UnmarshalRange(body);
         changed.Invoke(owner, record);
@@ -214,7 +216,7 @@ int32_t DecodeField(std::span<const uint8_t> data, int64_t pos, int32_t wire, Ow
                              std::to_string(block.size()) + " bytes");
     }
     if (!field) {
-        field = std::make_shared<OrderedMap<K, V>>();
+        field = MakePooled<OrderedMap<K, V>>();
     }
     auto map = field;  // kept alive even if a handler replaces the field
     if (map->empty()) {
@@ -226,26 +228,28 @@ int32_t DecodeField(std::span<const uint8_t> data, int64_t pos, int32_t wire, Ow
         at += OrvanCodecUtils::ReadFieldHeader(block, at, tag, entryWire);
         // The entry already under the key, looked up straight from the wire bytes where
         // they need no repair: a decode over an unchanged mirror builds no key strings.
+        // The key's hash serves the look-up and, for a new key, the insert.
         const typename OrderedMap<K, V>::Entry* entry = nullptr;
-        bool keyBuilt = true;
+        size_t hash = 0;
         if constexpr (std::is_same_v<K, std::string>) {
             std::string_view text;
             int32_t used = 0;
             if (OrvanCodecUtils::ReadValidUtf8(block, at, entryWire, text, used)) {
-                entry = map->FindEntry(text);
-                keyBuilt = false;
+                hash = OrderedMap<K, V>::HashOf(text);
+                entry = map->FindEntry(text, hash);
                 if (!entry || tag != 1) {
                     key.assign(text);
-                    keyBuilt = true;
                 }
             } else {
                 OrvanCodecUtils::ReadString(block, at, entryWire, key);
-                entry = map->FindEntry(key);
+                hash = OrderedMap<K, V>::HashOf(key);
+                entry = map->FindEntry(key, hash);
             }
             at += used;
         } else {
             at += ReadValue(block, at, entryWire, key);
-            entry = map->FindEntry(key);
+            hash = OrderedMap<K, V>::HashOf(key);
+            entry = map->FindEntry(key, hash);
         }
         if (tag == 2) {
             map->Remove(key);
@@ -260,37 +264,30 @@ int32_t DecodeField(std::span<const uint8_t> data, int64_t pos, int32_t wire, Ow
         at += OrvanCodecUtils::ReadFieldHeader(block, at, valueNumber, valueWire);
         if constexpr (detail::IsSharedPtr<V>::value) {
             using R = typename V::element_type;
-            const K& entryKey = keyBuilt ? key : entry->first;
             int32_t valueLength = 0;
             at += OrvanCodecUtils::ReadLength(block, at, valueWire, valueLength);
             const auto body = block.subspan(static_cast<size_t>(at), static_cast<size_t>(valueLength));
             at += valueLength;
-            if (valueLength == 0) {
-                const bool present = entry != nullptr;
-                const K eventKey = entryKey;  // the entry's own key would not outlive a handler's remove
-                if (present) {
-                    entry->second = nullptr;
-                } else {
-                    map->Put(eventKey, nullptr);
-                }
-                (present ? replaced : added).Invoke(owner, eventKey, V());
-                continue;
-            }
-            if (entry && entry->second) {
+            if (entry && entry->second && valueLength != 0) {
                 V record = entry->second;
                 record->UnmarshalRange(body);
                 continue;
             }
-            auto record = std::make_shared<R>();
             const bool present = entry != nullptr;
-            const K eventKey = entryKey;
+            const Entry& event = present ? replaced : added;
+            V record = valueLength == 0 ? V() : MakePooled<R>();
             if (present) {
                 entry->second = record;
             } else {
-                map->Put(eventKey, record);
+                entry = &map->PutAbsent(std::move(key), record, hash);
             }
-            record->UnmarshalRange(body);
-            (present ? replaced : added).Invoke(owner, eventKey, record);
+            if (record) {
+                record->UnmarshalRange(body);
+            }
+            if (event.HasHandlers()) {
+                const K eventKey = entry->first;  // the entry's own key would not outlive a handler's remove
+                event.Invoke(owner, eventKey, record);
+            }
         } else {
             if (entry) {
                 // Read straight into the stored value: a text reuses its buffer.
@@ -304,8 +301,12 @@ int32_t DecodeField(std::span<const uint8_t> data, int64_t pos, int32_t wire, Ow
             } else {
                 V value{};
                 at += ReadValue(block, at, valueWire, value);
-                map->Put(key, value);
-                added.Invoke(owner, key, value);
+                entry = &map->PutAbsent(std::move(key), std::move(value), hash);
+                if (added.HasHandlers()) {
+                    const K eventKey = entry->first;
+                    const V eventValue = entry->second;
+                    added.Invoke(owner, eventKey, eventValue);
+                }
             }
         }
     }

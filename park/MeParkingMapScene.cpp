@@ -215,8 +215,8 @@ void MeParkingMapScene::OnCarsAdd(const std::string& carId)
     rotations->Put(carId, ConfigDataTool::GetGDVecter3(obj->GetTransform()->LocalEulerAngles()));
     GameApplication* app = game;
     player->RequestSaveParkingMap(positions, rotations, true)
-        .Then([carId](const auto&) { engine::LogErrorF("【买车成功，第二步】，同步车的坐标成功！{}", carId); })
-        .Catch([app](std::exception_ptr ex) {
+        .Then([carId](const auto&) { engine::LogErrorF("【买车成功，第二步】，同步车的坐标成功！{}", carId); },
+        [app](std::exception_ptr ex) {
             if (app && app->guiManager) {
                 app->guiManager->CommonNetworkErrorHandler(ex);
             }

@@ -28,7 +28,8 @@ struct IUICarShopData {
     int32_t type = 0;
 };
 
-// The facilities screen "UIParkingMap"; type 0 is its first page.
+// The facilities screen "UIParkingMap": the tab to open (`UIBuildingFacilitiesType`: 0 none,
+// 3 remodel, 4 expand).
 struct UIParkingMapData {
     int32_t type = 0;
 };
@@ -44,5 +45,13 @@ struct UIChallengeData {};
 // The build menu of an empty slot "UIBuildMenuCreate".
 struct UIBuildMenuCreateData {
     int32_t buildType = 0;
+    int32_t caoId = 0;
+    UIBuildMenuCreateData() = default;
+    UIBuildMenuCreateData(int32_t type, int32_t slot) : buildType(type), caoId(slot) {}
+};
+
+// The build list "UIBuildList" of one empty slot: its building type and number.
+struct UIBuildListData {
+    int32_t buildingType = 0;
     int32_t caoId = 0;
 };

@@ -8,6 +8,7 @@
 #include "race/StageController.h"
 #include "ui/framework/IPanel.h"
 #include "park/BuildingSlot.h"
+#include "data/entities/GDBuilding.h"
 #include "park/DragScene.h"
 #include "park/MeEditParkingMapScene.h"
 #include "park/MeParkingMapScene.h"
@@ -16,6 +17,11 @@
 #include "park/UIBuildingMoneyPanel.h"
 #include "park/UIMainController.h"
 #include "park/UIMapEditScene.h"
+#include "park/ParkPanelOpeners.h"
+#include "park/UIBuildMenuController.h"
+#include "park/UIBuildMenuCreateController.h"
+#include "park/UIParkingMapController.h"
+#include "park/UIBianJiScreens.h"
 #include "race/RegisterRaceTypes.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/PanelComponentTypes.h"
@@ -48,10 +54,26 @@ void RegisterParkTypes()
     r.Register<UIBuildingMoneyItem>("UIBuildingMoneyItem").Field("btnMoney", &UIBuildingMoneyItem::btnMoney);
     r.Register<UIMainController>("UIMainController");
 
+    // The building menus and the facility screen open as themselves.
+    auto& openers = ParkPanelOpeners::Instance();
+    openers.buildMenu = [](GameApplication* g, std::shared_ptr<GDBuilding> building) {
+        return g && g->guiManager && building &&
+               g->guiManager->PushPanel<UIBuildMenuController>("UIBuildMenu", std::move(building)) != nullptr;
+    };
+    openers.buildMenuCreate = [](GameApplication* g, std::shared_ptr<UIBuildMenuCreateData> data) {
+        return g && g->guiManager &&
+               g->guiManager->PushPanel<UIBuildMenuCreateController>("UIBuildMenuCreate", std::move(data)) != nullptr;
+    };
+    openers.parkingMap = [](GameApplication* g, std::shared_ptr<UIParkingMapData> data) {
+        return g && g->guiManager &&
+               g->guiManager->PushPanel<UIParkingMapController>("UIParkingMap", std::move(data)) != nullptr;
+    };
+
     IMeParkingMapScene::SetLocator([]() -> IMeParkingMapScene* {
         UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get();
         return scene ? scene->scriptUIMainScene.Get() : nullptr;
     });
+    RegisterParkEditorTypes();
 }
 
 void InstallParkHub(GameApplication& game)

@@ -56,8 +56,8 @@ void UIBuildingMoneyItem::OnClick()
                 }
             }
             app->awardManager->ShowAwards(awards, from);
-        })
-        .Catch([app](std::exception_ptr ex) {
+        },
+        [app](std::exception_ptr ex) {
             if (app->guiManager) {
                 app->guiManager->CommonNetworkErrorHandler(ex);
             }

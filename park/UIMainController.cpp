@@ -25,6 +25,7 @@
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/PanelChild.h"
 #include "ui/screens/UIGuideController.h"
+#include "ui/screens/UITopBar.h"
 #include "ui/widgets/UITools.h"
 
 namespace {
@@ -41,6 +42,7 @@ constexpr const char* RedShop = "Anchor/left/btns/btn_UIShop/red";
 constexpr const char* RedStart = "Anchor/bottom/bottom_right/btn_Sart/effect";
 constexpr const char* MoneyLayer = "Anchor/UIBuildingMoneyPanel";
 constexpr const char* MoneyItem = "Anchor/UIBuildingMoneyPanel/money";
+constexpr const char* TopBar = "Anchor/UITopBar";
 
 const BaseConfig* Config()
 {
@@ -62,7 +64,7 @@ const std::vector<PanelPath>& UIMainController::BoundPaths()
         {BtnCarShop, "Button"}, {BtnShop, "Button"},     {BtnSheShi, "Button"},  {BtnStart, "Button"},
         {BtnEdit, "Button"},    {BtnEditGray, "Button"}, {RedBianJi, ""},        {RedSheShi, ""},
         {RedShop, ""},          {RedStart, ""},          {MoneyLayer, "UIBuildingMoneyPanel"},
-        {MoneyItem, "Button"},
+        {MoneyItem, "Button"},  {TopBar, "UITopBar"},
     };
     return paths;
 }
@@ -98,6 +100,7 @@ void UIMainController::Awake()
     Show(rectRedSheShi, false);
     Show(rectRedShop, false);
     moneyPanel = PanelChild<UIBuildingMoneyPanel>(root, MoneyLayer);
+    scriptUITopBar = PanelChild<UITopBar>(root, TopBar);
 }
 
 void UIMainController::OnShow(GameApplication* g, std::shared_ptr<UIMainData>)
@@ -110,6 +113,10 @@ void UIMainController::OnShow(GameApplication* g, std::shared_ptr<UIMainData>)
     if (UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get()) {
         CameraPH = scene->CameraPH;
         scene->GetGameObject()->SetActive(true);
+    }
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        bar->OnShow(game, this);
+        bar->ShowPlayerInfo();
     }
     if (moneyPanel) {
         moneyPanel->OnShow(game);
@@ -171,6 +178,9 @@ void UIMainController::OnDisable()
 
 void UIMainController::OnHide()
 {
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        bar->OnHide();
+    }
     if (UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get()) {
         scene->OnHide();
     }
@@ -202,10 +212,20 @@ void UIMainController::OnDestroy()
     }
 }
 
-bool UIMainController::GetPosition(int, engine::Vector3& position)
+bool UIMainController::GetPosition(int itemId, engine::Vector3& position)
 {
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        return bar->GetPosition(itemId, position);
+    }
     position = engine::Vector3(0.0f);
     return false;
+}
+
+void UIMainController::ApplyAward(const GDAward& award)
+{
+    if (UITopBar* bar = scriptUITopBar.Get()) {
+        bar->ApplyAward(award);
+    }
 }
 
 void UIMainController::ShowTip(const std::string& key, int32_t value)
@@ -362,6 +382,9 @@ void UIMainController::OnEventChanged(IEventType kind, const std::any&)
         SetBtnSheShiState();
         SetBtnEditState();
         ShowGuide();
+        if (UITopBar* bar = scriptUITopBar.Get()) {
+            bar->SetMap();  // the new park's name and stars
+        }
         break;
     default:
         break;

@@ -10,6 +10,7 @@
 #include "ui/screens/PanelPath.h"
 
 class UIBuildingMoneyPanel;
+class UITopBar;
 enum class IEventType : int32_t;
 namespace engine {
 class Button;
@@ -25,6 +26,7 @@ public:
 
     GameApplication* game = nullptr;
     engine::Ref<CameraPlaceHolder> CameraPH;
+    engine::Ref<UITopBar> scriptUITopBar;
     engine::Ref<engine::Button> btnEdit;
     engine::Ref<engine::Button> btnEditGray;
     engine::Ref<engine::GameObject> rectRedBianJi;
@@ -39,7 +41,7 @@ public:
     std::string UIname() const override { return "UIMain"; }
     CameraPlaceHolder* GetCameraPlaceHolder() const override { return CameraPH.Get(); }
     bool GetPosition(int itemId, engine::Vector3& position) override;
-    void ApplyAward(const GDAward& award) override {}
+    void ApplyAward(const GDAward& award) override;
 
     void Awake() override;
     void OnEnable() override;

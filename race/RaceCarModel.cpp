@@ -9,6 +9,7 @@
 #include "app/GameApplication.h"
 #include "app/GameData.h"
 #include "app/GameDataManager.h"
+#include "app/RootModel.h"
 #include "app/TimerManager.h"
 #include "data/config/ConstValueDataProvider.h"
 #include "engine/platform/Application.h"
@@ -88,29 +89,16 @@ void RaceCarModel::OnTestStart(engine::GameObject* car, engine::GameObject* came
     GameDataManager::GetInstance().SaveOneBackPlayData(car, camera);
 }
 
-void RaceCarModel::OnTestEnd(int32_t index) { GameDataManager::GetInstance().SaveAll(index); }
-
-std::string RaceCarModel::RecordingFolder()
+void RaceCarModel::OnTestEnd(int32_t index)
 {
-    if (const char* dir = std::getenv("CARSPOT_RECORDING_DIR"); dir && *dir) {
-        return dir;
-    }
-    return (engine::Application::DataFolder() / "Recordings").string();
+    const RootModel* root = game && game->gameData ? game->gameData->Root.get() : nullptr;
+    const int32_t mapId = root && root->currentRace && root->currentRace->mapData ? root->currentRace->mapData->Id : 0;
+    GameDataManager::GetInstance().SaveAll(index, mapId);
 }
+
+std::string RaceCarModel::RecordingFolder() { return GameDataManager::RecordingFolder(); }
 
 void RaceCarModel::Logmsg(const std::string& name, const std::string& json)
 {
-    // The name comes from the recorder's own stage and slot numbers; anything that could
-    // leave the folder is refused.
-    const std::filesystem::path file(name + ".txt");
-    if (name.empty() || file.has_parent_path() || name.find("..") != std::string::npos || file.is_absolute()) {
-        throw std::invalid_argument("recording name is not a plain file name: " + name);
-    }
-    const std::filesystem::path folder(RecordingFolder());
-    std::filesystem::create_directories(folder);
-    std::ofstream out(folder / file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        throw std::runtime_error("cannot write the recording " + (folder / file).string());
-    }
-    out << json << '\n';
+    GameDataManager::GetInstance().Logmsg(name, json);
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "app/NewBackPlayData.h"
 
 #include "app/Delegates.h"
 
@@ -25,6 +25,6 @@ struct IUIMapBackPlayData {
 
 // "RacePanelBackPlay": the hint replay of one slot; func gives the hint button back.
 struct RacePanelBackPlayData {
-    nlohmann::json data;  // the replay as the server sent it (mapId, partIndex, list)
+    NewGameBackPlayData data;  // the replay that opens the screen, read and checked
     VoidDelegate func;
 };

@@ -861,38 +861,62 @@ void RacePanelController::RequestHint()
 {
     auto player = game && game->gameData ? game->gameData->Player() : nullptr;
     if (!player || !raceModel || !raceModel->mapData) {
+        ReleaseHeldRace();
         isCanClick = true;
         return;
     }
     engine::Ref<RacePanelController> self(this);
     GameApplication* g = game;
-    player->RequestGetMapHint(raceModel->mapData->Id, targetIndex + 1)
+    const int32_t stageId = raceModel->mapData->Id;
+    const std::size_t slots = stageController ? stageController->targets.size() : 0;
+    player->RequestGetMapHint(stageId, targetIndex + 1)
         .Then(
-            [self, g](const std::shared_ptr<RespGetMapHint>& resp) {
+            [self, g, stageId, slots](const std::shared_ptr<RespGetMapHint>& resp) {
+                auto* panel = self.Get();
+                if (!panel) {
+                    return;
+                }
                 if (!resp || resp->Data.empty()) {
-                    return;  // nothing to show: the hint stays spent for this race
+                    // Nothing to show: the hint stays spent for this race, and a race the
+                    // hint's advert dialog held goes on.
+                    panel->ReleaseHeldRace();
+                    return;
                 }
                 auto data = std::make_shared<RacePanelBackPlayData>();
-                data->data = nlohmann::json::parse(resp->Data, nullptr, false);
-                if (data->data.is_discarded() || !data->data.is_object()) {
-                    engine::LogWarning("RacePanel: the hint replay is not a replay object");
-                    if (auto* panel = self.Get()) {
-                        panel->isCanClick = true;
-                    }
+                try {
+                    data->data = NewGameBackPlayData::Parse(resp->Data);
+                    data->data.CheckFor(stageId, slots);
+                } catch (const ReplayFormatError& e) {
+                    engine::LogWarningF("RacePanel: the hint replay is refused: {}", e.what());
+                    panel->ReleaseHeldRace();
+                    panel->isCanClick = true;
                     return;
                 }
                 data->func = [self]() {
-                    if (auto* panel = self.Get()) {
-                        panel->isCanClick = true;
+                    if (auto* p = self.Get()) {
+                        p->isCanClick = true;
                     }
                 };
                 RaceScreenOpeners::Instance().OpenBackPlay(g, data);
             },
             [self](std::exception_ptr) {
                 if (auto* panel = self.Get()) {
+                    panel->ReleaseHeldRace();
                     panel->isCanClick = true;
                 }
             });
+}
+
+void RacePanelController::ReleaseHeldRace()
+{
+    if (!raceModel || !raceModel->isGamePause) {
+        return;
+    }
+    raceModel->isGamePause = false;
+    engine::Time::SetTimeScale(1.0f);
+    if (raceCarModel) {
+        raceCarModel->onGameStart();
+    }
 }
 
 void RacePanelController::OnSave()

@@ -158,6 +158,8 @@ private:
     void ShowHintButtons();
     void RunParkingTest();
     void RequestHint();
+    // Lets a race go on that the hint's advert dialog held (time scale 1, clock reopened).
+    void ReleaseHeldRace();
     void OnRaceEnd(const RaceEndEventData& e);
     void OnGuide(GuideType kind, const std::any& payload);
     void OnCountdownEvent(const std::string& name);

@@ -23,6 +23,7 @@
 #include "race/RacePanelView.h"
 #include "race/SheeringWheelController.h"
 #include "race/StageController.h"
+#include "race/RegisterReplayTypes.h"
 #include "race/RegisterVehicleTypes.h"
 #include "race/TruckController.h"
 #include "race/UIOperation.h"
@@ -71,6 +72,7 @@ void RegisterRaceTypes()
         .Field("textures", &ChangeDiffTextureEx::textures);
     r.Register<LookAtCamera>("LookAtCamera").Field("objs", &LookAtCamera::objs);
     RegisterRaceScreenTypes();
+    RegisterReplayTypes();
 }
 
 // The race screen and its controls.

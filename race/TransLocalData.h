@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/NewBackPlayData.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -19,17 +20,4 @@ struct TransLocalData {
     TransLocalData() = default;
     // From a car object; a missing wheel pivot reads as the origin.
     explicit TransLocalData(const engine::GameObject& car);
-};
-
-// One replay sample of the older format: the car's pose, its wheels and the camera's.
-struct BackPlayData {
-    engine::Vector3 Pos{0.0f};
-    engine::Vector3 Rot{0.0f};
-    engine::Vector3 Scale{1.0f};
-    engine::Vector3 LeftwheelPos{0.0f};
-    engine::Vector3 LeftwheelRot{0.0f};
-    engine::Vector3 rightwheelPos{0.0f};
-    engine::Vector3 rightwheelRot{0.0f};
-    engine::Vector3 cameraPos{0.0f};
-    engine::Vector3 cameraRot{0.0f};
 };

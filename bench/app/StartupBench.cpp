@@ -1,13 +1,17 @@
 // Start-up to logged in against the emulator's game logic over the real network stack, the
-// frame loop unpaced: the wall time and the frames it takes, and the longest wait of one
-// frame for the network in between (a stall of the connection shows there).
+// frame loop unpaced: the wall time and the frames it takes, the longest frame, and the
+// longest time from the server starting to write a message to the client reading its last
+// byte (a stall of the connection, such as small writes held back for an acknowledgement,
+// shows there).
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -15,12 +19,135 @@
 #include "engine/Clock.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/http/HttpClient.h"
+#include "engine/net/WebSocket.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/StoredSettings.h"
 #include "tests/login/LoginSupport.h"
 #include "tools/emulator/game/GameLogic.h"
 
 namespace {
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+// Where each message of the one connection starts and ends in the stream of payload bytes,
+// as the server writes them and as the client reads them.
+class StreamTimes {
+public:
+    // On the emulator's thread.
+    void Written(size_t bytes)
+    {
+        std::lock_guard lock(mu_);
+        writtenEnd_ += bytes;
+        writes_.push_back({writtenEnd_, std::chrono::steady_clock::now()});
+    }
+    // On the main thread.
+    void Read(size_t bytes)
+    {
+        std::lock_guard lock(mu_);
+        readEnd_ += bytes;
+        reads_.push_back({readEnd_, std::chrono::steady_clock::now()});
+    }
+    void Connected() { ++connections_; }
+    int Connections() const { return connections_; }
+
+    // The longest wait of a message between its write and the read that completed it, and
+    // how many messages were matched.
+    std::pair<double, size_t> LongestWaitMs() const
+    {
+        std::lock_guard lock(mu_);
+        double longest = 0;
+        size_t matched = 0;
+        size_t r = 0;
+        for (const auto& write : writes_) {
+            while (r < reads_.size() && reads_[r].end < write.end) {
+                ++r;
+            }
+            if (r == reads_.size()) {
+                break;
+            }
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(reads_[r].at - write.at).count());
+            ++matched;
+        }
+        return {longest, matched};
+    }
+
+private:
+    struct Mark {
+        size_t end;
+        SteadyTime at;
+    };
+    mutable std::mutex mu_;
+    size_t writtenEnd_ = 0;
+    size_t readEnd_ = 0;
+    std::vector<Mark> writes_;
+    std::vector<Mark> reads_;
+    int connections_ = 0;
+};
+
+// A receive of the real socket that notes its bytes when the client first sees it done.
+class TimedReceive final : public engine::WebSocketReceiveOperation {
+public:
+    TimedReceive(std::shared_ptr<engine::WebSocketReceiveOperation> inner, StreamTimes& times)
+        : engine::WebSocketReceiveOperation(0), inner_(std::move(inner)), times_(times)
+    {
+    }
+    bool IsDone() const override
+    {
+        if (!settled_ && inner_->IsDone()) {
+            settled_ = true;
+            const_cast<TimedReceive*>(this)->Settle();
+        }
+        return settled_;
+    }
+
+private:
+    void Settle()
+    {
+        buffer = inner_->buffer;
+        Count = inner_->Count;
+        MessageType = inner_->MessageType;
+        EndOfMessage = inner_->EndOfMessage;
+        if (!inner_->IsFaulted() && MessageType == engine::WebSocketMessageType::Binary) {
+            times_.Read(Count);
+        }
+        Complete(inner_->Exception());
+    }
+    std::shared_ptr<engine::WebSocketReceiveOperation> inner_;
+    StreamTimes& times_;
+    mutable bool settled_ = false;
+};
+
+class TimedSocket final : public engine::IWebSocket {
+public:
+    explicit TimedSocket(StreamTimes& times) : inner_(engine::CreateBeastWebSocket()), times_(times) {}
+    void SetRequestHeader(const std::string& name, const std::string& value) override
+    {
+        inner_->SetRequestHeader(name, value);
+    }
+    std::shared_ptr<engine::NetOperation> ConnectAsync(const std::string& url) override
+    {
+        times_.Connected();
+        return inner_->ConnectAsync(url);
+    }
+    std::shared_ptr<engine::WebSocketReceiveOperation> ReceiveAsync(size_t capacity) override
+    {
+        return std::make_shared<TimedReceive>(inner_->ReceiveAsync(capacity), times_);
+    }
+    std::shared_ptr<engine::NetOperation> SendAsync(std::vector<uint8_t> data, engine::WebSocketMessageType type,
+                                                    bool endOfMessage) override
+    {
+        return inner_->SendAsync(std::move(data), type, endOfMessage);
+    }
+    std::shared_ptr<engine::NetOperation> CloseAsync(uint16_t status, const std::string& reason) override
+    {
+        return inner_->CloseAsync(status, reason);
+    }
+    engine::WebSocketState State() const override { return inner_->State(); }
+
+private:
+    std::unique_ptr<engine::IWebSocket> inner_;
+    StreamTimes& times_;
+};
 
 std::filesystem::path SourceDir()
 {
@@ -38,12 +165,18 @@ void BM_StartupToLoggedIn(benchmark::State& state)
     double wallMs = 0;
     double frames = 0;
     double longestFrameMs = 0;
+    double longestWaitMs = 0;
+    double messages = 0;
     for (auto _ : state) {
         state.PauseTiming();
         login_test::TempDataFolder data;  // a first start: a new device account each round
         engine::TestDriver driver;
         driver.GetWorld().SetClock(engine::Clock::System());
-        emulator::GameServerEmulator server;
+        StreamTimes times;
+        engine::SetWebSocketFactory([&times] { return std::make_unique<TimedSocket>(times); });
+        emulator::EmulatorOptions serverOptions;
+        serverOptions.onMessageWrite = [&times](size_t bytes) { times.Written(bytes); };
+        emulator::GameServerEmulator server(serverOptions);
         emulator::GameLogic logic(server, options);
         server.Start();
         auto* host = engine::GameObject::Create("Host")->AddComponent<login_test::Host>();
@@ -80,12 +213,22 @@ void BM_StartupToLoggedIn(benchmark::State& state)
         }
         game.reset();
         server.Stop();
+        engine::SetWebSocketFactory({});
+        if (times.Connections() != 1) {
+            state.SkipWithError("the login took more than one connection");
+        }
+        const auto [wait, matched] = times.LongestWaitMs();
+        longestWaitMs = std::max(longestWaitMs, wait);
+        messages = static_cast<double>(matched);
         state.ResumeTiming();
     }
     engine::AssetSystem::Instance().Reset();
     state.counters["wall_ms"] = wallMs;
     state.counters["frames"] = frames;
     state.counters["longest_frame_ms"] = longestFrameMs;
+    // Over every round; the login should show no wait over 2 ms.
+    state.counters["longest_write_to_read_ms"] = longestWaitMs;
+    state.counters["messages"] = messages;
 }
 BENCHMARK(BM_StartupToLoggedIn)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 

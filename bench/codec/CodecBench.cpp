@@ -247,26 +247,27 @@ void BM_PlayerRatios(benchmark::State& state)
     int64_t gold = 0;
     mirror.OnGoldChanged.Add([&](GDPlayer&, int64_t value) { gold = value; });
     mirror.Unmarshal(body, 0, size);
-    double encode = 0;
-    double fresh = 0;
-    double held = 0;
+    std::vector<std::vector<double>> rounds;
     for (auto _ : state) {
-        encode = bench_support::MedianNanos([&] { benchmark::DoNotOptimize(player->Marshal()); }, 15, 200);
-        fresh = bench_support::MedianNanos(
-            [&] {
-                GDPlayer decoded;
-                decoded.Unmarshal(body, 0, size);
-                benchmark::DoNotOptimize(&decoded);
+        rounds = bench_support::AlternatingRounds(
+            {
+                {[&] { benchmark::DoNotOptimize(player->Marshal()); }, 100},
+                {[&] {
+                     GDPlayer decoded;
+                     decoded.Unmarshal(body, 0, size);
+                     benchmark::DoNotOptimize(&decoded);
+                 },
+                 25},
+                {[&] { mirror.Unmarshal(body, 0, size); }, 50},
             },
-            15, 40);
-        held = bench_support::MedianNanos([&] { mirror.Unmarshal(body, 0, size); }, 15, 60);
+            31);
     }
     benchmark::DoNotOptimize(gold);
-    state.counters["encode_us"] = encode / 1000;
-    state.counters["decode_new_us"] = fresh / 1000;
-    state.counters["decode_held_us"] = held / 1000;
-    state.counters["new_per_encode"] = fresh / encode;
-    state.counters["held_per_encode"] = held / encode;
+    state.counters["encode_us"] = bench_support::Median(rounds[0]) / 1000;
+    state.counters["decode_new_us"] = bench_support::Median(rounds[1]) / 1000;
+    state.counters["decode_held_us"] = bench_support::Median(rounds[2]) / 1000;
+    state.counters["new_per_encode"] = bench_support::MedianRatio(rounds[1], rounds[0]);
+    state.counters["held_per_encode"] = bench_support::MedianRatio(rounds[2], rounds[0]);
 }
 
 }  // namespace

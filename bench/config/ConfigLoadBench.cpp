@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -112,15 +113,18 @@ void Ratio(benchmark::State& state, const std::string& text, int calls)
 {
     const simdjson::padded_string padded(text);
     simdjson::dom::parser parser;
-    double load = 0;
-    double parse = 0;
+    std::vector<std::vector<double>> rounds;
     for (auto _ : state) {
-        load = bench_support::MedianNanos([&] { benchmark::DoNotOptimize(StaticConfig::FromString(text)); }, 11, calls);
-        parse = bench_support::MedianNanos([&] { SimdjsonParse(parser, padded); }, 11, calls);
+        rounds = bench_support::AlternatingRounds(
+            {
+                {[&] { benchmark::DoNotOptimize(StaticConfig::FromString(text)); }, calls},
+                {[&] { SimdjsonParse(parser, padded); }, calls},
+            },
+            21);
     }
-    state.counters["load_us"] = load / 1000;
-    state.counters["simdjson_parse_us"] = parse / 1000;
-    state.counters["load_per_parse"] = load / parse;
+    state.counters["load_us"] = bench_support::Median(rounds[0]) / 1000;
+    state.counters["simdjson_parse_us"] = bench_support::Median(rounds[1]) / 1000;
+    state.counters["load_per_parse"] = bench_support::MedianRatio(rounds[0], rounds[1]);
 }
 
 void BM_LoadRatios_Sample(benchmark::State& state) { Ratio(state, Sample(), 50); }

@@ -62,21 +62,23 @@ void BM_FrameStepRatio(benchmark::State& state)
         plain.push_back(std::make_unique<PlainSpinner>(engine::GameObject::Create("Plain")->GetTransform()));
     }
     driver.Step();
-    double frame = 0;
-    double loop = 0;
+    std::vector<std::vector<double>> rounds;
     for (auto _ : state) {
-        frame = bench_support::MedianNanos([&] { driver.Step(); }, 21, 200);
-        loop = bench_support::MedianNanos(
-            [&] {
-                for (auto& p : plain) {
-                    p->Update();
-                }
+        rounds = bench_support::AlternatingRounds(
+            {
+                {[&] { driver.Step(); }, 50},
+                {[&] {
+                     for (auto& p : plain) {
+                         p->Update();
+                     }
+                 },
+                 50},
             },
-            21, 200);
+            41);
     }
-    state.counters["frame_per_object_ns"] = frame / static_cast<double>(count);
-    state.counters["loop_per_object_ns"] = loop / static_cast<double>(count);
-    state.counters["frame_per_loop"] = frame / loop;
+    state.counters["frame_per_object_ns"] = bench_support::Median(rounds[0]) / static_cast<double>(count);
+    state.counters["loop_per_object_ns"] = bench_support::Median(rounds[1]) / static_cast<double>(count);
+    state.counters["frame_per_loop"] = bench_support::MedianRatio(rounds[0], rounds[1]);
 }
 BENCHMARK(BM_FrameStepRatio)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The race screen's cost: stage 3 raced through "RacePanel" against the in-process
-// emulator, from the countdown to the result screen (both slots parked from the keys), as
-// frames per wall second and as simulated seconds per wall second.
+// emulator by the input script tools/scenario/scripts/race-stage-3.txt, from the countdown
+// to the result screen (both slots driven into and parked from the keys), as frames per
+// wall second and as simulated seconds per wall second.
 
 #include <benchmark/benchmark.h>
 
@@ -8,11 +9,10 @@
 
 #include "app/TimerManager.h"
 #include "data/config/MapDataProvider.h"
-#include "engine/Transform.h"
-#include "engine/ui/Input.h"
-#include "race/CarController.h"
 #include "race/RacePanelController.h"
 #include "tests/race/RaceGameFixture.h"
+#include "tools/scenario/ScenarioPlayer.h"
+#include "tools/scenario/ScenarioScript.h"
 
 namespace {
 
@@ -36,6 +36,11 @@ public:
         return gui->PushPanel<RacePanelController>("RacePanel");
     }
     bool ResultOpen() const { return gui->GetPanel("UIResult") != nullptr; }
+    bool PanelOpen(const std::string& name) const
+    {
+        IPanel* p = gui->GetPanel(name);
+        return p && p->gameObject()->ActiveInHierarchy();
+    }
 
     std::shared_ptr<RaceModel> race;
 };
@@ -52,33 +57,23 @@ void BM_ScriptedStageThreeRaceThroughTheScreen(benchmark::State& state)
         auto game = std::make_unique<Game>();
         game->SetUp();
         RacePanelController* panel = game->Open();
+        scenario::ScenarioPlayer player(
+            scenario::ScenarioScript::ReadFile(race_test::SourceDir() / "tools" / "scenario" / "scripts" / "race-stage-3.txt"),
+            [&game](const std::string& name) { return game->PanelOpen(name); });
         state.ResumeTiming();
         if (!panel) {
             state.SkipWithError("the race screen did not open");
             break;
         }
         int n = 0;
-        auto step = [&] {
+        while (player.GetState() == scenario::ScenarioPlayer::State::Running && n < 10000) {
             game->Frame();
             ++n;
-        };
-        while (!game->race->RaceCar->isGameStart && n < 1000) {
-            step();
+            player.Tick();
         }
-        auto* car = panel->carScript->GetTransform();
-        car->SetLocalPosition({0, 0, 12});
-        engine::Input::QueueKey(engine::KeyCode::Alpha1, true);
-        while (panel->targetIndex == 0 && n < 2000) {
-            step();
-        }
-        engine::Input::QueueKey(engine::KeyCode::Alpha1, false);
-        for (int i = 0; i < 90; ++i) {
-            step();
-        }
-        car->SetLocalPosition({5, 0, 18});
-        car->SetLocalEulerAngles({0, 90, 0});
-        while (!game->ResultOpen() && n < 5000) {
-            step();
+        if (player.GetState() != scenario::ScenarioPlayer::State::Finished || !game->ResultOpen()) {
+            state.SkipWithError(("the script did not reach the result: " + player.Failure()).c_str());
+            break;
         }
         frames += n;
         state.PauseTiming();

@@ -24,6 +24,8 @@
 
 #include <simdjson.h>
 
+#include "net/RecordPool.h"
+
 class StaticConfig;
 
 namespace ConfigFast {
@@ -227,7 +229,7 @@ bool ReadTable(ondemand::value value, std::vector<std::shared_ptr<Row>>& out, Re
         if (type != ondemand::json_type::object) {
             return false;
         }
-        auto row = std::make_shared<Row>();
+        auto row = Orvan::MakePooled<Row>();
         if (!readRow(item, *row)) {
             return false;
         }

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+class GDCar;
 namespace engine {
 class GameObject;
 }
@@ -23,6 +24,13 @@ struct TransData {
         : carGuid(std::move(carGuid)), carId(carId), pos(pos), rot(rot), scale(scale)
     {
     }
-    // The object's local position and local Euler angles, scale one.
+    TransData(std::string carGuid, int32_t carId, float px, float py, float pz, float rx, float ry, float rz, float sx,
+              float sy, float sz)
+        : TransData(std::move(carGuid), carId, {px, py, pz}, {rx, ry, rz}, {sx, sy, sz})
+    {
+    }
+    // The car's id and template with the object's local position, Euler angles and scale.
+    TransData(const GDCar& car, const engine::GameObject& object);
+    // The object's local position and local Euler angles, scale one, no car.
     explicit TransData(const engine::GameObject& spot);
 };

@@ -102,3 +102,37 @@ TEST(OrderedMap, AnEntryStaysWhereItIsWhileOtherKeysArePutAndRemoved)
     }
     EXPECT_EQ(seen, 50);
 }
+
+TEST(OrderedMap, AReservedMapGrowsPastItsReserveAndCopiesAndMovesWhole)
+{
+    OrderedMap<std::string, int> map;
+    map.Reserve(5);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 300; ++i) {  // well past the reserved first chunk
+        expected.push_back("key" + std::to_string(i));
+        map.Put(expected.back(), i);
+    }
+    const int* first = map.Find("key0");
+    map.Remove("key1");
+    expected.erase(expected.begin() + 1);
+    EXPECT_EQ(first, map.Find("key0"));
+
+    OrderedMap<std::string, int> copy(map);
+    EXPECT_EQ(Keys(copy), expected);
+    EXPECT_EQ(copy, map);
+    copy.Put("key0", 7);  // the copy is its own
+    EXPECT_EQ(*map.Find("key0"), 0);
+
+    OrderedMap<std::string, int> assigned;
+    assigned.Put("old", 1);
+    assigned = copy;
+    EXPECT_EQ(Keys(assigned), expected);
+    EXPECT_EQ(*assigned.Find("key0"), 7);
+
+    OrderedMap<std::string, int> moved(std::move(assigned));
+    EXPECT_EQ(Keys(moved), expected);
+    EXPECT_TRUE(assigned.empty());  // NOLINT(bugprone-use-after-move): a moved-from map is empty
+    EXPECT_EQ(assigned.Find("key0"), nullptr);
+    assigned.Put("again", 1);
+    EXPECT_EQ(Keys(assigned), std::vector<std::string>{"again"});
+}

@@ -33,6 +33,7 @@
 #include "park/PlayerParkingMapScene.h"
 #include "cars/RegisterCarsTypes.h"
 #include "park/RegisterParkTypes.h"
+#include "park/UIBianJiController.h"
 #include "park/UIBuildingMoneyPanel.h"
 #include "park/UIMainController.h"
 #include "park/UIMapEditScene.h"
@@ -225,9 +226,9 @@ TEST_F(ParkHubTest, HubButtonsOpenTheirScreensOrTellWhyNot)
     EditPark([](emulator::ParkState& park) { park.mapTemplateId = 102; },
              [&] { return Player()->ParkingMap->MapTemplateId == 102; });
     dynamic_cast<UIMainController*>(gui->GetPanel("UIMain"))->OnBtnBianJiClick();
-    auto* editor = dynamic_cast<RaceShowDataPanel<UIBianJiData>*>(gui->GetPanel("UIBianJi"));
-    ASSERT_TRUE(editor && editor->data);
-    EXPECT_EQ(editor->data->car, car);
+    auto* editor = dynamic_cast<UIBianJiController*>(gui->GetPanel("UIBianJi"));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->_curCar, car);
 }
 
 TEST_F(ParkHubTest, AFullScenePanelHidesTheParkAndClosingTheHubDestroysIt)

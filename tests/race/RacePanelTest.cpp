@@ -1,19 +1,23 @@
 // The race screen against the emulator: a stage raced through its controls, the countdown,
 // the parking and the end effects, a collision and a revive, the tutorial stage, the
-// camera, the controls table and the hint button.
+// camera, the controls table, the hint button, and the wheel-collider truck in a race.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "app/GuideManager.h"
+#include "app/MusicManager.h"
 #include "app/TimerManager.h"
 #include "app/PlayerPrefsManager.h"
+#include "data/config/CarDataProvider.h"
+#include "data/config/ConstValueDataProvider.h"
 #include "data/config/MapDataProvider.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Input.h"
@@ -23,11 +27,14 @@
 #include "net/messages/ReqGetMapHint.h"
 #include "race/CameraTouchController.h"
 #include "race/CarController.h"
+#include "race/CarMaterials.h"
 #include "race/RaceDialogData.h"
+#include "race/RacePanelBackPlayController.h"
 #include "race/RacePanelController.h"
 #include "race/RacePanelOpeners.h"
 #include "race/SheeringWheelController.h"
 #include "race/StageController.h"
+#include "race/TruckController.h"
 #include "race/UIOperation.h"
 #include "race/UIOperationParkingSlotItem.h"
 #include "race/UIRaceOperation.h"
@@ -56,11 +63,18 @@ protected:
             return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
         };
         PlayerPrefsManager::GetInstance().OnSaveGameOperationState(true);
+        // Sound effects play the clips the asset cache loaded at the start.
+        MusicManager::ClearInstance();
+        MusicManager::LoadedClipSource = [this](const std::string& key) {
+            return game->assetsManager->GetLoadedAsset<engine::AudioClip>(key);
+        };
     }
     void TearDown() override
     {
         GuideManager::GetInstance().IsGuidIng = false;
         TimerManager::ServerTimeSource = nullptr;
+        MusicManager::LoadedClipSource = nullptr;
+        MusicManager::ClearInstance();
     }
 
     RacePanelController* Open(int mapId, int carId = 1001)
@@ -169,6 +183,11 @@ TEST_F(RacePanelTest, StageThreeRacedToTheResult)
     }));
     EXPECT_EQ(panel->index, 7);  // seven beats, the last one heard after the go
     EXPECT_FALSE(race->isGamePause);
+    // Ticks at beats 0, 2 and 4, the go at 6.
+    const auto& config = *ConstValueDataProvider::GetInstance().BaseConfig();
+    ASSERT_NE(config.Sound_cd123, config.Sound_cd0);
+    EXPECT_EQ(Played(config.Sound_cd123), 3);
+    EXPECT_EQ(Played(config.Sound_cd0), 1);
     Settle(0.3);
     EXPECT_NE(Clock(), "00:00.000");
     EXPECT_EQ(RaceOps().front(), "StartRace");
@@ -292,15 +311,19 @@ TEST_F(RacePanelTest, ControlsTable)
     engine::AudioSource::ClearPlayLog();
 
     // The gear already selected: nothing.
+    const std::string gearSound = ConstValueDataProvider::GetInstance().BaseConfig()->Sound_huandang;
+    ASSERT_FALSE(gearSound.empty());
     const int events = Count(IEventType::Dang);
     op->SetSlider(3);
     EXPECT_EQ(Count(IEventType::Dang), events);
+    EXPECT_EQ(Played(gearSound), 0);
     // A new gear: callback, sound and the highlight on the letter within 0.3 s.
     car.ChangeDRisTrueMove = false;
     op->SetSlider(1);
     EXPECT_EQ(car.GearValue, 1);
     EXPECT_TRUE(car.ChangeDRisTrueMove);  // D to R
     EXPECT_EQ(Count(IEventType::Dang), events + 1);
+    EXPECT_EQ(Played(gearSound), 1);
     Settle(0.35);
     EXPECT_FLOAT_EQ(op->Anim->Position().y, std::round(op->image_r->GetTransform()->Position().y));
     car.ChangeDRisTrueMove = false;
@@ -502,11 +525,72 @@ TEST_F(RacePanelTest, HintButton)
     panel->isCanClick = true;
     panel->OnBackPlay();
     ASSERT_TRUE(StepUntil([&] { return gui->GetPanel("RacePanelBackPlay") != nullptr; }));
-    auto* replay = dynamic_cast<RaceShowDataPanel<RacePanelBackPlayData>*>(gui->GetPanel("RacePanelBackPlay"));
+    auto* replay = dynamic_cast<RacePanelBackPlayController*>(gui->GetPanel("RacePanelBackPlay"));
     ASSERT_TRUE(replay);
-    EXPECT_EQ(replay->data->data["mapId"], 3);
-    replay->data->func();
+    EXPECT_EQ(replay->mapData->Id, 3);
+    replay->OnBtnClosedClick();
     EXPECT_TRUE(panel->isCanClick);
+}
+
+// No row of the sample configuration uses the truck: the test gives it one of its own.
+TEST_F(RacePanelTest, TruckRacesOnItsOwnWheels)
+{
+    auto& cars = CarDataProvider::GetInstance();
+    const auto saved = cars._Datas;
+    auto row = std::make_shared<Cars>(*cars.GetDataById(1001));
+    row->Id = 9101;
+    row->Prefab = "Truck_01";
+    row->Materials_png = "car_1003_red";
+    cars._Datas.insert(row->Id, row);
+    struct Restore {
+        CarDataProvider& cars;
+        const IdMap<Cars>& saved;
+        ~Restore() { cars.InitJson(saved); }
+    } restore{cars, saved};
+
+    ASSERT_TRUE(Open(3, row->Id));
+    CarController* car = panel->carScript.Get();
+    ASSERT_TRUE(car);
+    ASSERT_TRUE(car->isRealPhysics);
+    TruckController* truck = car->TruckObj.Get();
+    ASSERT_TRUE(truck);
+    // The truck drives with the race car model; the screen left its looks alone.
+    EXPECT_EQ(truck->carModel, race->RaceCar);
+    EXPECT_FALSE(panel->carMaterialScript);
+    auto* looks = car->GetGameObject()->GetComponent<CarMaterials>();
+    ASSERT_TRUE(looks);
+    EXPECT_FALSE(looks->newMaterial);
+    EXPECT_FALSE(looks->meshRenderer->HasOwnMaterial());
+    // The sample stages have no ground collider; the truck gets a floor under the stage.
+    engine::Transform* stage = panel->stageController->GetTransform();
+    auto* floor = engine::GameObject::Create("Floor", stage);
+    floor->GetTransform()->SetLocalPosition({0, -0.5f, 0});
+    floor->AddComponent<engine::BoxCollider>()->size = engine::Vector3(80, 1, 80);
+
+    Countdown();
+    const engine::Vector3 start = car->GetTransform()->LocalPosition();
+    engine::Input::QueueKey(engine::KeyCode::W, true);
+    bool outlineAtOrigin = true;
+    for (int i = 0; i < 150; ++i) {  // 3 s
+        Frame();
+        const engine::Vector3 origin = car->GetTransform()->Position();
+        for (const auto& p : car->WorldBoundPoints()) {
+            outlineAtOrigin = outlineAtOrigin && glm::distance(p, origin) < 1e-4f;
+        }
+    }
+    engine::Input::QueueKey(engine::KeyCode::W, false);
+    Frame();
+    const engine::Vector3 end = car->GetTransform()->LocalPosition();
+    const float driven = glm::distance(start, end);
+    EXPECT_GT(end.z - start.z, 1.0f) << "the truck drove forwards";
+    EXPECT_TRUE(outlineAtOrigin);
+    // No kinematic sub-steps and no pose samples; the distance counts what the truck drove.
+    EXPECT_EQ(car->AccumLatedTime, 0.0f);
+    EXPECT_EQ(car->carSpeed, 0.0f);
+    EXPECT_TRUE(race->RaceCar->datas.empty());
+    EXPECT_GE(race->RaceCar->distance, driven - 0.05f);
+    EXPECT_LT(race->RaceCar->distance, driven * 1.5f + 0.5f);
+    EXPECT_EQ(race->State, RaceState::Running);
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 // The input commands of the one script format, played on the race screen: waiting for an
 // object, keys, a held pad, the pointer on the wheel; a wait that is not met fails the
-// script and a bad command is refused when the script is read.
+// script and a bad command is refused when the script is read. The race scripts of
+// tools/scenario/scripts drive stage 3 to its result and into the pillar.
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "app/TimerManager.h"
 #include "data/config/MapDataProvider.h"
+#include "engine/Transform.h"
+#include "net/messages/ReqEndRaceAtlas.h"
+#include "race/CarController.h"
 #include "race/RacePanelController.h"
 #include "race/SheeringWheelController.h"
 #include "tests/race/RaceGameFixture.h"
@@ -39,20 +45,59 @@ protected:
 
     scenario::ScenarioPlayer::State Play(const std::string& text, std::string* failure = nullptr)
     {
-        scenario::ScenarioPlayer player(scenario::ScenarioScript::Read(text), [this](const std::string& name) {
+        return Play(scenario::ScenarioScript::Read(text), failure, 20.0);
+    }
+    // Plays one of the scripts in tools/scenario/scripts; everyFrame runs after each frame.
+    scenario::ScenarioPlayer::State PlayFile(const std::string& name, std::string* failure,
+                                             const std::function<void()>& everyFrame = {})
+    {
+        return Play(scenario::ScenarioScript::ReadFile(race_test::SourceDir() / "tools" / "scenario" / "scripts" / name), failure,
+                    300.0, everyFrame);
+    }
+    scenario::ScenarioPlayer::State Play(scenario::ScenarioScript script, std::string* failure, double seconds,
+                                         const std::function<void()>& everyFrame = {})
+    {
+        scenario::ScenarioPlayer player(std::move(script), [this](const std::string& name) {
             IPanel* p = gui->GetPanel(name);
             return p && p->gameObject()->ActiveInHierarchy();
         });
         StepUntil(
             [&] {
+                if (everyFrame) {
+                    everyFrame();
+                }
                 player.Tick();
                 return player.Ended() || player.GetState() == scenario::ScenarioPlayer::State::Finished;
             },
-            20.0);
+            seconds);
         if (failure) {
             *failure = player.Failure();
         }
         return player.GetState();
+    }
+    int Ops(const std::string& op) const
+    {
+        int n = 0;
+        for (const auto& o : RaceOps()) {
+            n += o == op;
+        }
+        return n;
+    }
+    EMRaceResult EndResult() const
+    {
+        ReqEndRaceAtlas end;
+        for (const auto& r : logic->RaceRequests()) {
+            if (r.operation == "EndRaceAtlas") {
+                end.Unmarshal(r.body, 0, static_cast<int32_t>(r.body.size()));
+            }
+        }
+        return end.Result;
+    }
+    std::string CarPose() const
+    {
+        const auto* t = panel->carScript->GetTransform();
+        return fmt::format("car at ({:.2f}, {:.2f}) yaw {:.1f}", t->LocalPosition().x, t->LocalPosition().z,
+                           t->LocalEulerAngles().y);
     }
 
     std::shared_ptr<RaceModel> race;
@@ -93,6 +138,55 @@ TEST_F(RaceScriptTest, UnmetWaitsFailAndBadCommandsAreRefused)
                             "drag @1,2 nan 4 5\n"}) {
         EXPECT_THROW(scenario::ScenarioScript::Read(bad), scenario::ScenarioError) << bad;
     }
+}
+
+TEST_F(RaceScriptTest, StageThreeScriptParksBothSlotsAndReachesTheResult)
+{
+    std::string failure;
+    const auto state = PlayFile("race-stage-3.txt", &failure);
+    ASSERT_EQ(state, scenario::ScenarioPlayer::State::Finished) << failure << "; " << CarPose();
+    EXPECT_EQ(race->State, RaceState::Succeed);
+    ASSERT_TRUE(StepUntil([&] { return Ops("EndRaceAtlas") == 1; }));
+    const auto ops = RaceOps();
+    EXPECT_EQ(ops.front(), "StartRace");
+    EXPECT_EQ(Ops("Parking"), 2);
+    ASSERT_GE(ops.size(), 2u);
+    EXPECT_EQ(ops[ops.size() - 2], "Parking");
+    EXPECT_EQ(EndResult(), EMRaceResult::Completed);
+    EXPECT_TRUE(gui->GetPanel("UIResult"));
+    EXPECT_EQ(panel->targetIndex, 2);
+}
+
+TEST_F(RaceScriptTest, PillarScriptCrashesAndEndsCollidedLater)
+{
+    // Frame times (in game seconds) at which the race failed and the end was reported.
+    float now = 0.0f;
+    float failedAt = -1.0f;
+    float endAt = -1.0f;
+    bool labelShown = false;
+    int crashesAtEnd = -1;
+    std::string failure;
+    const auto state = PlayFile("race-stage-3-pillar.txt", &failure, [&] {
+        now += 0.02f;
+        if (failedAt < 0.0f && race->State == RaceState::Failed) {
+            failedAt = now;
+        }
+        if (failedAt >= 0.0f) {
+            labelShown = labelShown || panel->objLosePower->ActiveSelf();
+        }
+        if (endAt < 0.0f && Ops("EndRaceAtlas") == 1) {
+            endAt = now;
+            crashesAtEnd = Ops("Crash");
+        }
+    });
+    ASSERT_EQ(state, scenario::ScenarioPlayer::State::Finished) << failure << "; " << CarPose();
+    ASSERT_GE(failedAt, 0.0f);
+    EXPECT_TRUE(labelShown);
+    EXPECT_EQ(crashesAtEnd, 1);  // the crash went first
+    EXPECT_GE(endAt - failedAt, 0.6f - 0.001f);
+    EXPECT_EQ(EndResult(), EMRaceResult::Collided);
+    EXPECT_EQ(Ops("Parking"), 0);
+    EXPECT_TRUE(gui->GetPanel("UIResult"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The stage backdrop: one instance per stage, the selected car replaced and standing still,
 // the camera rig on the stage's camera anchor, its start point or the origin, and the main
-// camera given back to the screen.
+// camera given back to the screen; the wheel-collider truck keeps its own materials.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "data/config/CarDataProvider.h"
 #include "race/CarController.h"
+#include "race/CarMaterials.h"
 #include "race/CarspotController.h"
 #include "race/StageController.h"
 #include "race/UIStartMapScene.h"
@@ -103,6 +104,43 @@ TEST_F(StageBackdropTest, HideGivesTheMainCameraBack)
     main->targetTexture = std::make_shared<engine::RenderTexture>(512, 512, 16);
     backdrop->OnHide();
     EXPECT_EQ(main->targetTexture, nullptr);
+}
+
+TEST_F(StageBackdropTest, TheTruckKeepsItsMaterials)
+{
+    // The selected car's looks come from its row: a copy of the body material.
+    backdrop->LoadMap(game.get(), Stage(3));
+    auto* kinematic = backdrop->usedCarObj->GetComponent<CarMaterials>();
+    ASSERT_TRUE(kinematic);
+    EXPECT_TRUE(kinematic->newMaterial);
+    EXPECT_TRUE(kinematic->meshRenderer->HasOwnMaterial());
+
+    // A row of the test's own selects the truck, textured like a car of the sample.
+    auto& cars = CarDataProvider::GetInstance();
+    const auto saved = cars._Datas;
+    auto row = std::make_shared<Cars>(*cars.GetDataById(1003));
+    row->Id = 9101;
+    row->Prefab = "Truck_01";
+    cars._Datas.insert(row->Id, row);
+    struct Restore {
+        CarDataProvider& cars;
+        const IdMap<Cars>& saved;
+        ~Restore() { cars.InitJson(saved); }
+    } restore{cars, saved};
+    auto load = game->assetsManager->LoadAsset<engine::Template>(row->PrefabUrl());
+    ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }));
+    Player()->CarAtlas->SelectedCarId = row->Id;
+
+    backdrop->LoadMap(game.get(), Stage(3));
+    engine::GameObject* truck = backdrop->usedCarObj.Get();
+    ASSERT_TRUE(truck);
+    ASSERT_TRUE(truck->GetComponent<CarController>()->isRealPhysics);
+    EXPECT_FALSE(truck->GetComponent<CarController>()->Enabled());
+    auto* looks = truck->GetComponent<CarMaterials>();
+    ASSERT_TRUE(looks);
+    EXPECT_FALSE(looks->car);
+    EXPECT_FALSE(looks->newMaterial);
+    EXPECT_FALSE(looks->meshRenderer->HasOwnMaterial());
 }
 
 }  // namespace

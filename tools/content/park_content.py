@@ -115,7 +115,11 @@ for row in config["MapEdit"]:
     common = [slot(i, (14, 0, -14 + 8 * (i - 1))) for i in range(1, g["BuildingNum"] + 1)]
     special = [slot(i, (-14, 0, -10 + 10 * (i - 1))) for i in range(1, g["BuildingTeshuNum"] + 1)]
     new_places = [spot(str(i), f"newCarPoint/{i}", (-8 + 4 * (i - 1), 0, -4), graded=True) for i in range(1, g["CarNum"] + 1)]
-    places = [node(str(i), pos=(-8 + 4 * (i - 1), 0, 8)) for i in range(1, g["CarNum"] + 1)]
+    # Parked-car places face every way in turn, so a car carried to another layout is set
+    # back along its own place's direction.
+    yaws = (90, 270, 0, 180)
+    places = [node(str(i), pos=(-8 + 4 * (i - 1), 0, 8), euler=(0, yaws[(i - 1) % 4], 0))
+              for i in range(1, g["CarNum"] + 1)]
     prefab = row["Prefab"]
     children = [
         node("Ground", components=looks(ground_mesh, ground_mat) + [box((0, -0.05, 0), (80, 0.1, 80))]),
@@ -128,6 +132,9 @@ for row in config["MapEdit"]:
                 box((0, 0.75, 0), (40, 1.5, 0.5)), comp("ObstacaleController", mtype=3)]),
             node("Wall_Right", pos=(0, 0, 24), components=looks(unit_box, wall_mat) + [
                 box((0, 0.75, 0), (40, 1.5, 0.5)), comp("ObstacaleController", mtype=3)]),
+            # Beside the way from the start point to the target: a drive that strays hits it.
+            node("Bollard", pos=(4, 0, 0), components=looks(unit_box, wall_mat) + [
+                box((0, 0.75, 0), (1, 1.5, 1)), comp("ObstacaleController", mtype=3)]),
         ]),
         node("NoParkingZone", pos=(-6, 0, 16), components=looks(unit_box, zone_mat) + [
             box((0, 1, 0), (4, 2, 6), True), comp("NoCanSave", isInitPoint=False)]),

@@ -106,7 +106,7 @@ arrow_mesh = mesh("SlotArrow", [0, 0, 0], [1, 0.1, 1.5])
 with open(os.path.join(ASSETS, "Conf", "data.json")) as f:
     config = json.load(f)
 
-body_offsets = {1001: 0.05, 1002: 0.1, 1003: -0.05, 1004: 0.15, 1005: 0.2, 9001: 0.08}
+body_offsets = {1001: 0.05, 1002: 0.1, 1003: -0.05, 1004: 0.15, 1005: 0.2, 9001: 0.08, 20113: 0.1}
 for row in config["Cars"]:
     prefab, w, l = row["Prefab"], row["Width"], row["Length"]
     body_mat = material(prefab, "CarBody", {"_MainTex": prefab.lower(), "_TurnOnTheLight": 0, "_InSelect": 0,

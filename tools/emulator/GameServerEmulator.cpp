@@ -320,6 +320,9 @@ private:
         }
         writing_ = true;
         auto self = this->shared_from_this();
+        if (core_.options.onMessageWrite) {
+            core_.options.onMessageWrite(out_.front().bytes.size());
+        }
         ws_.async_write(asio::buffer(out_.front().bytes), [self](const error_code& ec, size_t) {
             if (ec) {
                 self->out_.clear();

@@ -26,6 +26,9 @@ struct EmulatorOptions {
     bool requireCookie = true;         // "/ws" only for a cookie that "/server/metrics" handed out
     std::function<uint64_t()> clock;   // server time in ms since the epoch; the system clock by default
     uint64_t seed = 1;                 // session ids and random drops
+    // Called on the emulator's thread as each WebSocket message starts to go out, with its
+    // payload size: lets a benchmark time the way from the server's write to the client.
+    std::function<void(size_t payloadBytes)> onMessageWrite;
 };
 
 // The local game server: "GET /server/metrics" hands out a session cookie with

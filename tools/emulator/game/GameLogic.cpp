@@ -51,7 +51,9 @@ GameRules GameRules::FromConfigFile(const std::filesystem::path& file)
     if (read.status != engine::RegularFile::Status::Ok) {
         throw std::runtime_error("cannot read the configuration " + file.string() + ": " + read.error);
     }
-    return FromConfigText(read.text, file.string());
+    GameRules rules = FromConfigText(read.text, file.string());
+    rules.replayFolder = file.parent_path().parent_path() / "Replays";
+    return rules;
 }
 
 GameRules GameRules::FromConfigText(const std::string& json, const std::string& origin)
@@ -119,6 +121,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
     }, [this](RequestContext& c, int32_t maxCompletedMapId) {
         tasks_->FollowMaxCompletedMapId(c, maxCompletedMapId);
     });
+    race_->SetReplayFolder(options_.rules.replayFolder);
     progress_ = std::make_unique<ProgressStore>(
         options_.rules.progress, options_.clock,
         [this](const std::string& address, const std::function<void(SharedFields&)>& f) {
@@ -145,6 +148,8 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
                                                     std::chrono::system_clock::now().time_since_epoch())
                                                     .count());
         });
+    editor_ = std::make_unique<EditorLogic>(
+        [this](const std::string& address, const auto& fn) { return WithParkPlayer(address, fn); });
     server_.Routes([this](RouteTable& r) {
         race_->Install(r);
         park_->Install(r);
@@ -166,6 +171,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         tasks_->Install(r);
         shop_->Install(r);
         carShop_->Install(r);
+        editor_->Install(r);
         customStages_->Install(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
@@ -373,7 +379,7 @@ bool GameLogic::WithParkPlayer(const std::string& address, const std::function<v
     if (!p) {
         return false;
     }
-    ParkPlayerState state{p->id, p->address, &p->gold, p->maxCompletedMapId, &p->park, {}};
+    ParkPlayerState state{p->id, p->address, &p->gold, p->maxCompletedMapId, &p->park, {}, &p->diamond, &p->parkingMapId};
     for (const auto& [templateId, carId] : p->cars) {
         state.carIds.push_back(carId);
     }

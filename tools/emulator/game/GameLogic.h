@@ -14,6 +14,7 @@
 #include "tools/emulator/game/CarShopLogic.h"
 #include "tools/emulator/game/PlayerRecord.h"
 #include "tools/emulator/game/ParkLogic.h"
+#include "tools/emulator/game/EditorLogic.h"
 #include "tools/emulator/game/RaceLogic.h"
 #include "tools/emulator/game/RankLogic.h"
 #include "tools/emulator/game/ProgressRules.h"
@@ -39,6 +40,9 @@ struct GameRules {
     std::shared_ptr<const CarShopRules> carShop;  // car shops and power refills
     std::shared_ptr<const ParkRules> park;  // the new player's park, gold and search prices
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
+    // The hint replays the server answers, "<stage id>-<slot from 1>.txt" in the content
+    // pack's "Replays" folder beside "Conf"; empty: none.
+    std::filesystem::path replayFolder;
     ProgressRules progress;
 
     // Throws std::runtime_error naming the file when it cannot be read, does not load or
@@ -156,6 +160,7 @@ private:
     std::unique_ptr<ShopLogic> shop_;
     std::unique_ptr<CarShopLogic> carShop_;
     std::unique_ptr<RankLogic> rank_;
+    std::unique_ptr<EditorLogic> editor_;
     CarShopPlayerState CarShopStateOf(Player& p);
     std::unique_ptr<CustomStageLogic> customStages_;
 };

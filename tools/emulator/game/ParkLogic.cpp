@@ -1,5 +1,7 @@
 #include "tools/emulator/game/ParkLogic.h"
 
+#include "tools/emulator/game/BuildingLogic.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -97,9 +99,14 @@ ParkRules ParkRules::FromConfig(const nlohmann::json& config)
     }
     for (const auto& row : Table(config, "MapEdit")) {
         rules.mapGroup[Int(row, "Id")] = Int(row, "MapGroup");
+        rules.maps[Int(row, "Id")] =
+            Map{Int(row, "MapGroup"), Int(row, "KuoJianId"), Int(row, "UsedCostId"), Int(row, "UsedCostNum")};
     }
     for (const auto& row : Table(config, "MapEditGroup")) {
-        rules.groups[Int(row, "Id")] = Group{Int(row, "MonetyBuldingId"), Int(row, "SearchCost")};
+        rules.groups[Int(row, "Id")] =
+            Group{Int(row, "MonetyBuldingId"), Int(row, "SearchCost"),       Int(row, "CarNum"),
+                  Int(row, "BuildingNum"),     Int(row, "BuildingTeshuNum"), Int(row, "UpgradeCostId"),
+                  Int(row, "UpgradeCostCount")};
     }
     for (const auto& row : Table(config, "Building")) {
         Building b;
@@ -116,7 +123,8 @@ ParkRules ParkRules::FromConfig(const nlohmann::json& config)
     }
     for (const auto& row : Table(config, "BuildingLevelUp")) {
         rules.levels[Int(row, "Id")] =
-            Level{Int(row, "Chan"), Int(row, "MaxCun"), Int(row, "AccessId"), Int(row, "AccessNum")};
+            Level{Int(row, "Chan"),     Int(row, "MaxCun"),        Int(row, "AccessId"),
+                  Int(row, "AccessNum"), Int(row, "LevelupCostId"), Int(row, "LevelupCostNum")};
     }
     return rules;
 }
@@ -141,13 +149,17 @@ const ParkRules::Level* ParkRules::LevelOf(int32_t buildingId, int32_t level) co
 ParkLogic::ParkLogic(std::shared_ptr<const ParkRules> rules, WithPlayer withPlayer, OtherPark otherPark, Clock clock)
     : rules_(std::move(rules)), withPlayer_(std::move(withPlayer)), otherPark_(std::move(otherPark)), clock_(std::move(clock))
 {
+    buildings_ = std::make_unique<BuildingLogic>(*this, rules_, withPlayer_, clock_);
 }
+
+ParkLogic::~ParkLogic() = default;
 
 void ParkLogic::Install(RouteTable& routes)
 {
     routes.SetOperation("CollectBuildingGold", [this](RequestContext& c) { return CollectBuildingGold(c); });
     routes.SetOperation("SaveParkingMap", [this](RequestContext& c) { return SaveParkingMap(c); });
     routes.SetOperation("SearchChallengeTarget", [this](RequestContext& c) { return SearchChallengeTarget(c); });
+    buildings_->Install(routes);
 }
 
 void ParkLogic::NewPark(ParkState& park, const std::string& playerId, const std::string& firstCarId,

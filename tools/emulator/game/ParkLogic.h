@@ -19,17 +19,32 @@ class DeltaWriter;
 
 namespace emulator {
 
+class BuildingLogic;
+
 // What the park routes need of the configuration.
 struct ParkRules {
     struct Group {
         int32_t moneyBuildingId = 0;
         int32_t searchCost = 0;
+        int32_t carNum = 0;
+        int32_t buildingNum = 0;       // common slots
+        int32_t buildingTeshuNum = 0;  // special slots
+        int32_t upgradeCostId = 0;
+        int32_t upgradeCostCount = 0;
     };
     struct Level {  // a BuildingLevelUp row
         int32_t chan = 0;
         int32_t maxCun = 0;
         int32_t accessId = 0;
         int32_t accessNum = 0;
+        int32_t levelupCostId = 0;
+        int32_t levelupCostNum = 0;
+    };
+    struct Map {  // a MapEdit row
+        int32_t group = 0;
+        int32_t kuoJianId = 0;
+        int32_t usedCostId = 0;
+        int32_t usedCostNum = 0;
     };
     struct Building {
         int32_t type = 0;
@@ -43,6 +58,7 @@ struct ParkRules {
     std::map<int32_t, Group> groups;           // MapEditGroup.Id
     std::map<int32_t, Building> buildings;     // Building.Id
     std::map<int32_t, Level> levels;           // BuildingLevelUp.Id
+    std::map<int32_t, Map> maps;               // MapEdit.Id
 
     // Throws std::runtime_error when a table is there but malformed.
     static ParkRules FromConfig(const nlohmann::json& config);
@@ -81,6 +97,8 @@ struct ParkPlayerState {
     int32_t maxCompletedMapId = 0;
     ParkState* park = nullptr;
     std::vector<std::string> carIds;  // the player's car entity ids
+    int64_t* diamond = nullptr;
+    int32_t* parkingMapId = nullptr;  // the player's ParkingMapId, kept with the park's layout
 };
 
 // The server side of the park. ".CollectBuildingGold": the stored gold plus Chan for every
@@ -90,7 +108,8 @@ struct ParkPlayerState {
 // also into ValidatedCars, so a car put down leaves the layout validated. ".SearchChallengeTarget":
 // takes the park group's SearchCost gold and mirrors a challenge on another player's park
 // (a sample park when there is no other player). Every change reaches the client as the
-// player's "$update$" before the answer; a building is patched in place.
+// player's "$update$" before the answer; a building is patched in place. The building and
+// layout routes (BuildingLogic) are installed with these.
 class ParkLogic {
 public:
     static constexpr int32_t NoPlayerCode = 10001;
@@ -106,6 +125,7 @@ public:
     using Clock = std::function<int64_t()>;  // server ms
 
     ParkLogic(std::shared_ptr<const ParkRules> rules, WithPlayer withPlayer, OtherPark otherPark, Clock clock);
+    ~ParkLogic();
 
     void Install(RouteTable& routes);
 
@@ -131,6 +151,7 @@ private:
     OtherPark otherPark_;
     Clock clock_;
     std::atomic<uint64_t> nextChallenge_{1};
+    std::unique_ptr<BuildingLogic> buildings_;  // building and layout changes, installed with these routes
 };
 
 }  // namespace emulator

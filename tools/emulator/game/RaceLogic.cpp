@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/RegularFile.h"
 #include "net/OrvanDeltaWriter.h"
 #include "net/messages/ReqEndRaceAtlas.h"
 #include "net/messages/ReqGetMapHint.h"
@@ -101,10 +102,24 @@ void RaceLogic::Install(RouteTable& routes)
         ReqGetMapHint request;
         request.Unmarshal(c.Body(), 0, static_cast<int32_t>(c.Body().size()));
         RespGetMapHint answer;
+        std::filesystem::path folder;
         {
             std::lock_guard lock(mutex_);
             if (const auto it = hints_.find({request.MapId, request.Index}); it != hints_.end()) {
                 answer.Data = it->second;
+                return RouteReply::Ok(answer.Marshal());
+            }
+            folder = replayFolder_;
+        }
+        if (!folder.empty()) {
+            // The name is made of two numbers, so a request cannot reach outside the folder.
+            const auto file = folder / (std::to_string(request.MapId) + "-" + std::to_string(request.Index) + ".txt");
+            const auto read = engine::RegularFile::Read(file, MaxReplayBytes);
+            if (read.status == engine::RegularFile::Status::Ok) {
+                answer.Data = read.text;
+                while (!answer.Data.empty() && (answer.Data.back() == '\n' || answer.Data.back() == '\r')) {
+                    answer.Data.pop_back();
+                }
             }
         }
         return RouteReply::Ok(answer.Marshal());
@@ -113,6 +128,12 @@ void RaceLogic::Install(RouteTable& routes)
         Record(c);
         return EndRaceAtlas(c);
     });
+}
+
+void RaceLogic::SetReplayFolder(std::filesystem::path folder)
+{
+    std::lock_guard lock(mutex_);
+    replayFolder_ = std::move(folder);
 }
 
 void RaceLogic::SetMapHint(int32_t mapId, int32_t index, std::string data)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,9 +68,11 @@ public:
     void Install(RouteTable& routes);
     std::vector<RaceRequestRecord> Requests() const;
 
-    // ".GetMapHint" answers an empty Data (no replays are served); a test may set the text
-    // answered for a stage and slot (Index, from 1).
+    // ".GetMapHint" answers the text a test set for the stage and slot (Index, from 1), else
+    // the file "<MapId>-<Index>.txt" of the replay folder, else an empty Data.
     void SetMapHint(int32_t mapId, int32_t index, std::string data);
+    void SetReplayFolder(std::filesystem::path folder);
+    static constexpr std::size_t MaxReplayBytes = 16u << 20;
 
 private:
     RouteReply EndRaceAtlas(RequestContext& c);
@@ -81,6 +84,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<RaceRequestRecord> requests_;
     std::map<std::pair<int32_t, int32_t>, std::string> hints_;
+    std::filesystem::path replayFolder_;
 };
 
 }  // namespace emulator

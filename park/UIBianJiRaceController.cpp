@@ -1,0 +1,477 @@
+#include "park/UIBianJiRaceController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/GameApplication.h"
+#include "app/GameData.h"
+#include "app/GameDataManager.h"
+#include "app/MusicManager.h"
+#include "app/PlayerPrefsManager.h"
+#include "app/RootModel.h"
+#include "app/TraceManager.h"
+#include "data/config/CarDataProvider.h"
+#include "data/config/ConfigRows.h"
+#include "data/config/ConstValueDataProvider.h"
+#include "data/entities/GDCar.h"
+#include "data/entities/GDPlayer.h"
+#include "data/entities/IGUIManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/ui/Button.h"
+#include "park/MeEditParkingMapScene.h"
+#include "park/NewBianJiMapData.h"
+#include "park/ParkSceneTools.h"
+#include "park/UIBianJiController.h"
+#include "park/UIBianJiDialogs.h"
+#include "park/UIGamePauseBianJiController.h"
+#include "park/UIMainController.h"
+#include "race/CarController.h"
+#include "race/CarMaterials.h"
+#include "race/CarspotController.h"
+#include "race/ObstacaleController.h"
+#include "race/ParkingTest.h"
+#include "race/RaceCarModel.h"
+#include "race/RaceEnums.h"
+#include "race/RaceModel.h"
+#include "race/StageController.h"
+#include "race/UIRaceOperation.h"
+#include "park/DragScene.h"
+#include "park/UIMapEditScene.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/screens/PanelChild.h"
+#include "ui/widgets/UIArrow.h"
+#include "ui/widgets/UITools.h"
+
+namespace {
+
+constexpr PanelPath kPaths[] = {
+    {"CameraPH", "CameraPlaceHolder"},
+    {"parkingSlotArrow", ""},
+    {"BianJiScene", "MeEditParkingMapScene"},
+    {"BianJiScene/DragScene", "DragScene"},
+    {"BianJiScene/DragScene/CameraPH", "CameraPlaceHolder"},
+    {"Anchor", ""},
+    {"Anchor/touchLayer", "CameraTouchController"},
+    {"Anchor/UIArrow", "UIArrow"},
+    {"Anchor/Operation", "UIRaceOperation"},
+    {"Anchor/Operation/btn_steeringwheel", "SheeringWheelController"},
+    {"Anchor/rectLeftTop", ""},
+    {"Anchor/rectLeftTop/btnBtnLeftStop", "Button"},
+    {"Anchor/rectLeftTop/rectLeftRed1", ""},
+    {"Anchor/rectRightTop", ""},
+    {"Anchor/rectRightTop/btnBtnRightStop", "Button"},
+    {"Anchor/rectRightTop/rectRightRed1", ""},
+    {"Anchor/btnSave", "Button"},
+    {"Anchor/maskPanel", ""},
+    {"Anchor/maskPanel/btnClosedMaskPanel", "Button"},
+};
+
+const BaseConfig* Config() { return ConstValueDataProvider::GetInstance().BaseConfig().get(); }
+
+void PlaySound(const std::string& name)
+{
+    if (auto* music = MusicManager::GetInstance(); music && !name.empty()) {
+        music->PlaySoundEffect(name, 0.0f, false, 0.5f);
+    }
+}
+
+void Show(const engine::Ref<engine::GameObject>& go, bool on)
+{
+    if (engine::GameObject* o = go.Get()) {
+        o->SetActive(on);
+    }
+}
+
+void TagTree(engine::Transform* t, const std::string& tag)
+{
+    t->GetGameObject()->SetTag(tag);
+    for (auto* c : t->Children()) {
+        TagTree(c, tag);
+    }
+}
+
+const char* GearName(int32_t g)
+{
+    static const char* const names[] = {"P", "R", "N", "D"};
+    return g >= 0 && g <= 3 ? names[g] : "";
+}
+
+DragScene* ParkRig()
+{
+    UIMapEditScene* root = GameDataManager::GetInstance().scene.Get();
+    return root ? root->dragScene.Get() : nullptr;
+}
+
+}  // namespace
+
+std::span<const PanelPath> UIBianJiRaceController::Paths() { return kPaths; }
+
+void UIBianJiRaceController::Awake()
+{
+    engine::GameObject* root = GetGameObject();
+    CameraPH = PanelChild<CameraPlaceHolder>(root, "CameraPH");
+    parkingSlotArrow = PanelChildObject(root, "parkingSlotArrow");
+    sceneScript = PanelChild<MeEditParkingMapScene>(root, "BianJiScene");
+    scriptUIArrow = PanelChild<UIArrow>(root, "Anchor/UIArrow");
+    scriptUIRaceOperation = PanelChild<UIRaceOperation>(root, "Anchor/Operation");
+    rectLeftTop = PanelChildObject(root, "Anchor/rectLeftTop");
+    rectRightTop = PanelChildObject(root, "Anchor/rectRightTop");
+    btnBtnLeftStop = PanelChild<engine::Button>(root, "Anchor/rectLeftTop/btnBtnLeftStop");
+    btnBtnRightStop = PanelChild<engine::Button>(root, "Anchor/rectRightTop/btnBtnRightStop");
+    rectLeftRed1 = PanelChildObject(root, "Anchor/rectLeftTop/rectLeftRed1");
+    rectRightRed1 = PanelChildObject(root, "Anchor/rectRightTop/rectRightRed1");
+    btnSave = PanelChild<engine::Button>(root, "Anchor/btnSave");
+    maskPanel = PanelChildObject(root, "Anchor/maskPanel");
+    btnClosedMaskPanel = PanelChild<engine::Button>(root, "Anchor/maskPanel/btnClosedMaskPanel");
+
+    if (auto* op = scriptUIRaceOperation.Get()) {
+        op->SetFunc([this] { OnStop(); }, [this] { OnYouMenUp(); }, [this] { OnYouMenDown(); }, [this] { OnShaCheUp(); },
+                    [this] { OnShaCheDown(); }, [this](float v) { OnLever(v); });
+    }
+    UITools::onAddClick(btnBtnLeftStop.Get(), [this] { OnStop(); });
+    UITools::onAddClick(btnBtnRightStop.Get(), [this] { OnStop(); });
+    UITools::onAddClick(btnSave.Get(), [this] { OnMarkMapValidated(); });
+    UITools::onAddClick(btnClosedMaskPanel.Get(), [this] { Show(maskPanel, false); });
+    if (auto* b = btnSave.Get()) {
+        b->GetGameObject()->SetActive(GameDataManager::GetInstance().IsTest);
+    }
+    if (engine::GameObject* arrow = parkingSlotArrow.Get()) {
+        arrow->SetActive(false);
+        if (auto* ui = scriptUIArrow.Get()) {
+            ui->ArrowObj = arrow;
+        }
+    }
+}
+
+void UIBianJiRaceController::OnShow(GameApplication* g, std::shared_ptr<UIBianJiRaceData> data)
+{
+    GameDataManager& shared = GameDataManager::GetInstance();
+    if (DragScene* rig = ParkRig()) {
+        rig->SetEnabled(false);
+    }
+    game = g;
+    shared.editPlayTime = 0;
+    Show(maskPanel, data && data->isBianJiEnter);
+    std::shared_ptr<GDPlayer> player = g && g->gameData ? g->gameData->Player() : nullptr;
+    const BaseConfig* c = Config();
+    if (!player || !c) {
+        engine::LogError("UIBianJiRace: opened without a player or the configuration");
+        return;
+    }
+    shared.BianJiMapData = std::make_shared<NewBianJiMapData>(g, *player);
+    if (auto* music = MusicManager::GetInstance()) {
+        music->PlayBacksound(c->Music_play, 0.5f);
+    }
+
+    RootModel& rootModel = *g->gameData->Root;
+    rootModel.EndRace();
+    testCar = std::make_shared<GDCar>();
+    testCar->Id = TestCarId;
+    testCar->TemplateId = c->Test_UsedCarId;
+    const auto layout = shared.BianJiMapData->Data();
+    if (!layout) {
+        engine::LogError("UIBianJiRace: the park has no layout row");
+        return;
+    }
+    raceModel = rootModel.StartRace(layout, testCar);
+    raceCarModel = raceModel ? raceModel->RaceCar : nullptr;
+
+    if (auto* op = scriptUIRaceOperation.Get()) {
+        op->SetData(g);
+        op->ShowBtnStopAndParkingPlotItems(false);
+        op->SetDang(layout->Dang);
+    }
+    const bool right = PlayerPrefsManager::GetInstance().IsOperationRight();
+    Show(rectRightTop, right);
+    Show(rectLeftTop, !right);
+    ShowMarkers();
+
+    if (MeEditParkingMapScene* view = sceneScript.Get()) {
+        view->OnShow(g, shared.BianJiMapData);
+        view->ShowLight();
+        _MapScript = view->mapScript;
+    }
+    PlaceTestCar();
+
+    if (!subscribed_) {
+        shared.AddChangeFunc(this, &UIBianJiRaceController::OnSharedChanged);
+        subscribed_ = true;
+    }
+}
+
+void UIBianJiRaceController::PlaceTestCar()
+{
+    MeEditParkingMapScene* view = sceneScript.Get();
+    StageController* map = _MapScript.Get();
+    const auto row = testCar ? CarDataProvider::GetInstance().GetDataById(testCar->TemplateId) : nullptr;
+    if (!view || !map || !map->initPoint || !row || !raceModel) {
+        engine::LogError("UIBianJiRace: no start point or test car template; the drive has no car");
+        return;
+    }
+    auto t = ParkSceneTools::Cached(game, row->PrefabUrl());
+    if (!t) {
+        return;
+    }
+    engine::GameObject* car = engine::Instantiate(*t, view->GetTransform(), false);
+    engine::Transform* init = map->initPoint->GetTransform();
+    car->GetTransform()->SetPositionAndRotation(init->Position(), init->Rotation());
+    car->SetActive(true);
+    TagTree(car->GetTransform(), "Car");
+    if (auto* looks = car->GetComponent<CarMaterials>()) {
+        looks->SetData(game, testCar);
+    }
+    _curCarScript = car->GetComponent<CarController>();
+    if (CarController* drive = _curCarScript.Get()) {
+        drive->gDCar = testCar;
+        drive->BindModel(raceModel, raceCarModel);
+        drive->SetEnabled(true);
+    }
+    for (ObstacaleController* obstacle : view->GetComponentsInChildren<ObstacaleController>(true)) {
+        obstacle->mtype = RaceUIType::BianJiRace;
+        obstacle->raceModel = raceModel;
+    }
+    raceModel->RaceStart();
+    if (CameraPlaceHolder* ph = CameraPH.Get(); ph && _curCarScript) {
+        ph->GetTransform()->SetPosition(CameraTarget());
+        AimCamera();
+    }
+}
+
+void UIBianJiRaceController::OnHide()
+{
+    Unsubscribe();
+    if (DragScene* rig = ParkRig()) {
+        rig->SetEnabled(true);
+    }
+    if (game && game->guiManager) {
+        if (auto* hub = dynamic_cast<UIMainController*>(game->guiManager->GetPanel("UIMain"))) {
+            hub->SetBtnEditState();
+        }
+    }
+}
+
+void UIBianJiRaceController::Unsubscribe()
+{
+    if (subscribed_) {
+        GameDataManager::GetInstance().RemoveChangeFunc(this, &UIBianJiRaceController::OnSharedChanged);
+        subscribed_ = false;
+    }
+}
+
+void UIBianJiRaceController::OnSharedChanged(GameDataType kind, const std::any&)
+{
+    if (kind == GameDataType::UpdateBianJiSuccTimes) {
+        ShowMarkers();
+    }
+}
+
+void UIBianJiRaceController::ShowMarkers()
+{
+    const bool on = GameDataManager::GetInstance().editPlayTime > 0;
+    Show(rectLeftRed1, on);
+    Show(rectRightRed1, on);
+}
+
+engine::Vector3 UIBianJiRaceController::CameraTarget() const
+{
+    const CarController* car = _curCarScript.Get();
+    if (!car) {
+        return engine::Vector3(0.0f);
+    }
+    const engine::Quaternion turn = engine::EulerToQuaternion({currentRotateX, currentRotateY, 0.0f});
+    return car->GetTransform()->TransformPoint(turn * engine::Vector3(0.0f, 0.0f, -currentZoomDelta));
+}
+
+void UIBianJiRaceController::AimCamera()
+{
+    const CarController* car = _curCarScript.Get();
+    if (CameraPlaceHolder* ph = CameraPH.Get(); ph && car) {
+        engine::Vector3 look = car->chenshen ? car->chenshen->Position() : car->GetTransform()->Position();
+        look.y += 0.5f;
+        ph->GetTransform()->LookAt(look);
+    }
+}
+
+void UIBianJiRaceController::FixedUpdate()
+{
+    if (!_curCarScript || !CameraPH) {
+        return;
+    }
+    engine::Transform* ph = CameraPH->GetTransform();
+    const float t = std::clamp(cameraMoveSpeed * engine::Time::FixedDeltaTime() * 9.5f, 0.0f, 1.0f);
+    const engine::Vector3 from = ph->Position();
+    ph->SetPosition(from + (CameraTarget() - from) * t);
+    AimCamera();
+}
+
+void UIBianJiRaceController::ZoomCamera(float delta)
+{
+    if (std::isfinite(delta)) {
+        currentZoomDelta = std::clamp(currentZoomDelta * (1.0f + delta), minZoom, maxZoom);
+    }
+}
+
+void UIBianJiRaceController::RotateCamera(float dx, float dy)
+{
+    if (std::isfinite(dx) && std::isfinite(dy)) {
+        currentRotateY += dx;
+        currentRotateX = std::clamp(currentRotateX + dy, minRotateX, maxRotateX);
+    }
+}
+
+void UIBianJiRaceController::OnSteeringWheelAngleChanged(float degrees)
+{
+    if (raceCarModel && std::isfinite(degrees)) {
+        raceCarModel->SheeringWheelAngle = degrees;
+    }
+}
+
+void UIBianJiRaceController::OnYouMenDown()
+{
+    if (raceCarModel) {
+        raceCarModel->acclerateEnabled = true;
+        raceCarModel->youmenTime += 1;
+    }
+}
+
+void UIBianJiRaceController::OnYouMenUp()
+{
+    if (raceCarModel) {
+        raceCarModel->acclerateEnabled = false;
+    }
+}
+
+void UIBianJiRaceController::OnShaCheDown()
+{
+    if (raceCarModel) {
+        raceCarModel->breakPadEnabled = true;
+        raceCarModel->shacheTime += 1;
+    }
+}
+
+void UIBianJiRaceController::OnShaCheUp()
+{
+    if (raceCarModel) {
+        raceCarModel->breakPadEnabled = false;
+    }
+}
+
+void UIBianJiRaceController::OnLever(float value)
+{
+    const int32_t g = static_cast<int32_t>(std::lround(value));
+    if (raceCarModel) {
+        const bool drive = g == static_cast<int32_t>(RaceGearValue::R) || g == static_cast<int32_t>(RaceGearValue::D);
+        if (drive && g != raceCarModel->GearValue) {
+            raceCarModel->ChangeDRisTrueMove = true;
+        }
+        raceCarModel->GearValue = g;
+    }
+    const BaseConfig* c = Config();
+    PlaySound(c ? c->Sound_huandang : std::string());
+    if (game && game->traceManager) {
+        const int32_t mapId = raceModel && raceModel->mapEdit ? raceModel->mapEdit->Id : 0;
+        game->traceManager->ReportLog("Shift", {{"dang", std::string(GearName(g))}, {"mapId", mapId}});
+    }
+}
+
+void UIBianJiRaceController::OnStop()
+{
+    if (!game || !game->guiManager) {
+        return;
+    }
+    auto data = std::make_shared<UIGamePauseBianJiData>();
+    GameApplication* g = game;
+    data->onClosed = [g] {
+        if (!g || !g->guiManager) {
+            return;
+        }
+        g->guiManager->ClosePanel("UIBianJiRace");
+        auto editor = std::make_shared<UIBianJiData>();
+        editor->car = g->gameData && g->gameData->Root ? g->gameData->Root->CurSelecrCar() : nullptr;
+        if (!editor->car && g->gameData) {
+            // No car chosen yet: the first of the player's cars.
+            const auto cars = g->gameData->Cars();
+            editor->car = cars.empty() ? nullptr : cars.front();
+        }
+        g->guiManager->PushPanel<UIBianJiController>("UIBianJi", editor);
+    };
+    game->guiManager->PushPanel<UIGamePauseBianJiController>("UIGamePauseBianJi", data);
+}
+
+void UIBianJiRaceController::Update()
+{
+    if (raceModel && raceModel->State == RaceState::Running) {
+        RunParkingTest();
+    }
+}
+
+void UIBianJiRaceController::RunParkingTest()
+{
+    StageController* map = _MapScript.Get();
+    CarController* car = _curCarScript.Get();
+    if (!map || !car || targetIndex < 0 || targetIndex >= static_cast<int32_t>(map->targets.size())) {
+        return;
+    }
+    CarspotController* slot = map->targets[static_cast<std::size_t>(targetIndex)].Get();
+    engine::BoxCollider* box = slot ? slot->SlotBox() : nullptr;
+    if (!box) {
+        return;
+    }
+    if (engine::GameObject* arrow = parkingSlotArrow.Get()) {
+        if (!slot->IsEnter) {
+            arrow->GetTransform()->SetParent(slot->GetTransform(), false);
+            arrow->GetTransform()->SetLocalEulerAngles({0, 0, 0});
+            arrow->GetTransform()->SetLocalPosition({0, 2, 0});
+            arrow->SetActive(true);
+            if (auto* ui = scriptUIArrow.Get()) {
+                ui->target = slot->GetGameObject();
+            }
+        } else {
+            arrow->SetActive(false);
+            if (auto* ui = scriptUIArrow.Get()) {
+                ui->target = nullptr;
+            }
+        }
+    }
+    if (!ParkingTest::AllInside(*box, car->WorldBoundPoints())) {
+        slot->UpdateStatus(game, CarspotState::Target, false);
+        return;
+    }
+    slot->UpdateStatus(game, CarspotState::Completed, false);
+    if (!raceCarModel || raceCarModel->GearValue != static_cast<int32_t>(RaceGearValue::P)) {
+        return;
+    }
+    slot->SetPackingSucc(game);
+    if (auto* op = scriptUIRaceOperation.Get()) {
+        op->SetParkingSlotFinished(targetIndex);
+    }
+    targetIndex += 1;
+    raceModel->CompleteBianJiRace();
+    OnMarkMapValidated();
+}
+
+void UIBianJiRaceController::OnMarkMapValidated()
+{
+    if (CarController* car = _curCarScript.Get()) {
+        car->SetEnabled(false);
+    }
+    GameDataManager::GetInstance().editPlayTime = 1;
+    if (!game) {
+        return;
+    }
+    if (auto player = game->gameData ? game->gameData->Player() : nullptr) {
+        player->RequestMarkMapValidated().Catch([](std::exception_ptr e) {
+            if (auto* gui = IGUIManager::Current()) {
+                gui->CommonNetworkErrorHandler(e);
+            }
+        });
+    }
+    if (game->guiManager) {
+        game->guiManager->PushPanel<UIBianJiTiaoZhanWinController>("UIBianJiTiaoZhanWin");
+    }
+}

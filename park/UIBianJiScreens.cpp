@@ -1,0 +1,48 @@
+#include "park/UIBianJiScreens.h"
+
+#include "app/GameApplication.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "park/BianJiData.h"
+#include "park/ParkPanelOpeners.h"
+#include "park/UIBianJiController.h"
+#include "park/UIBianJiDialogs.h"
+#include "park/UIBianJiRaceController.h"
+#include "park/UIEditSelectCar.h"
+#include "park/UIEditWaitHideTips.h"
+#include "park/UIGamePauseBianJiController.h"
+#include "race/RacePanelOpeners.h"
+#include "ui/framework/GUIManager.h"
+
+void RegisterParkEditorTypes()
+{
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<UIBianJiController>("UIBianJiController");
+    r.Register<UIBianJiRaceController>("UIBianJiRaceController");
+    r.Register<UIBianJiLoseController>("UIBianJiLoseController");
+    r.Register<UIBianJiRaceLoseController>("UIBianJiRaceLoseController");
+    r.Register<UIBianJiTiaoZhanWinController>("UIBianJiTiaoZhanWinController");
+    r.Register<UIGamePauseBianJiController>("UIGamePauseBianJiController");
+    r.Register<UIEditSelectCar>("UIEditSelectCar")
+        .Field("btnLeft", &UIEditSelectCar::btnLeft)
+        .Field("btnRight", &UIEditSelectCar::btnRight)
+        .Field("labName", &UIEditSelectCar::labName)
+        .Field("labLv", &UIEditSelectCar::labLv);
+    r.Register<UIEditWaitHideTips>("UIEditWaitHideTips");
+    r.Register<BianJiData>("BianJiData");
+
+    ParkPanelOpeners::Instance().bianJi = [](GameApplication* game, std::shared_ptr<UIBianJiData> data) {
+        return game && game->guiManager &&
+               game->guiManager->PushPanel<UIBianJiController>("UIBianJi", std::move(data)) != nullptr;
+    };
+    RacePanelOpeners::Instance().bianJiLose = [](GameApplication* game, std::shared_ptr<UIBianJiLoseData> data) {
+        return game && game->guiManager &&
+               game->guiManager->PushPanel<UIBianJiLoseController>("UIBianJiLose", std::move(data)) != nullptr;
+    };
+    RacePanelOpeners::Instance().bianJiRaceLose = [](GameApplication* game,
+                                                     std::shared_ptr<UIBianJiRaceLoseData> data) {
+        return game && game->guiManager &&
+               game->guiManager->PushPanel<UIBianJiRaceLoseController>("UIBianJiRaceLose", std::move(data)) != nullptr;
+    };
+}

@@ -1,7 +1,0 @@
-#pragma once
-
-// One sample of the developer drive recorder.
-class NewBackPlayData {
-public:
-    virtual ~NewBackPlayData() = default;
-};

@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+"""Writes the park editor's content: the editor "UIBianJi", the validation drive
+"UIBianJiRace" with its own edit-mode park view and camera rig, the two loss dialogs, the
+win dialog with its two animations and the pause dialog "UIGamePauseBianJi", with their
+catalog entries.
+
+Run from the repository root after park_content.py:
+    python3 tools/content/park_editor_content.py
+It rewrites the files it owns and replaces its entries in assets/catalog.json."""
+
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+ASSETS = os.path.join(ROOT, "assets")
+KEY = "Assets/ResourcesDynamic/"
+ATLAS = KEY + "GUIAtlas.spriteatlas"
+WIN_ANIM = KEY + "Spine/UIBianJiTiaoZhanWin.asset"
+
+entries = []
+
+
+def dump(value, indent=0):
+    """JSON with small arrays and objects on one line, so the template stays readable."""
+    pad = " " * indent
+    if isinstance(value, dict):
+        flat = json.dumps(value, ensure_ascii=False)
+        nested = any(isinstance(v, dict) or (isinstance(v, list) and any(isinstance(i, dict) for i in v))
+                     for v in value.values())
+        if (len(flat) <= 110 and not any(isinstance(v, dict) and len(json.dumps(v)) > 60 for v in value.values())
+                and "children" not in value) or (not nested and len(flat) <= 170):
+            return flat
+        items = [f'{pad}  {json.dumps(k)}: {dump(v, indent + 2).lstrip()}' for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(value, list):
+        flat = json.dumps(value, ensure_ascii=False)
+        if len(flat) <= 110:
+            return flat
+        items = [pad + "  " + dump(v, indent + 2).lstrip() for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+    return json.dumps(value, ensure_ascii=False)
+
+
+def write(rel, data, key, kind, labels=()):
+    path = os.path.join(ASSETS, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(dump(data))
+        f.write("\n")
+    entries.append({"key": key, "file": rel, "kind": kind, "labels": list(labels)})
+
+
+def rect(pos=(0, 0), size=(100, 100), stretch=False):
+    if stretch:
+        return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0],
+                "anchoredPosition": [0, 0]}
+    return {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": list(size),
+            "anchoredPosition": list(pos)}
+
+
+def ui(name, pos=(0, 0), size=(100, 100), components=(), children=(), active=True, stretch=False):
+    return {"name": name, "active": active, "layer": 5, "rect": rect(pos, size, stretch),
+            "components": list(components), "children": list(children)}
+
+
+def obj(name, pos=(0, 0, 0), euler=(0, 0, 0), components=(), children=(), active=True):
+    node = {"name": name, "transform": {"position": list(pos), "euler": list(euler), "scale": [1, 1, 1]},
+            "components": list(components), "children": list(children)}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def comp(type_, **fields):
+    return {"type": type_, "fields": fields}
+
+
+def image(sprite=None, raycast=False):
+    fields = {"raycastTarget": raycast}
+    if sprite:
+        fields["sprite"] = {"asset": ATLAS, "sub": sprite}
+    return comp("Image", **fields)
+
+
+def text(value="", size=32):
+    return comp("Text", text=value, fontSize=size, raycastTarget=False)
+
+
+def button(name, pos, size=(160, 100), label=None, active=True, children=()):
+    kids = list(children)
+    if label is not None:
+        kids.append(ui("lab", size=size, components=[text(label, 28)]))
+    return ui(name, pos, size, [image(raycast=True), comp("Button")], kids, active=active)
+
+
+def ref(path, component=None):
+    r = {"ref": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def operation(prefix, side, mirror):
+    """One pedal and gear panel of the race controls; mirror puts the pads on the left."""
+    base = f"{prefix}/{side}"
+
+    def x(v):
+        return -v if mirror else v
+
+    letters = [ui(n, (230, -90 + 60 * i), (60, 50), [image()]) for i, n in enumerate("prnd")]
+    marker = ui("item", (0, 0), (80, 80), [comp("UIOperationParkingSlotItem", labIndex=ref(f"{base}/top/grid/item/lab", "Text"),
+                                                imgBg=ref(f"{base}/top/grid/item/bg", "Image")),
+                                           comp("TweenAlpha", TimeInterval=0.35)],
+                [ui("bg", (0, 0), (80, 80), [image()]), ui("lab", (0, 0), (80, 80), [text("1", 28)])])
+    fields = dict(
+        btnStop=ref(f"{base}/top/btn_stop", "Button"),
+        btnStopImage1=ref(f"{base}/top/btn_stop/img1", "Image"),
+        btnStopImage2=ref(f"{base}/top/btn_stop/img2", "Image"),
+        btnStopLab=ref(f"{base}/top/btn_stop/lab", "Text"),
+        YouMenEventListener=ref(f"{base}/btn_acclerate", "EventListenerEx"),
+        ShaChaEventListener=ref(f"{base}/btn_preakpad", "EventListenerEx"),
+        slider=ref(f"{base}/lever", "Slider"),
+        image_p=ref(f"{base}/lever/p", "Image"), image_r=ref(f"{base}/lever/r", "Image"),
+        image_n=ref(f"{base}/lever/n", "Image"), image_d=ref(f"{base}/lever/d", "Image"),
+        Anim=ref(f"{base}/lever/Anim"), grid=ref(f"{base}/top/grid"), item=ref(f"{base}/top/grid/item"),
+        topRect=ref(f"{base}/top"))
+    return ui(side, stretch=True, components=[comp("UIOperation", **fields)], children=[
+        ui("top", (0, 540), (1200, 120), children=[
+            ui("btn_stop", (-500, 0), (100, 100), [image(raycast=True), comp("Button")],
+               [ui("img1", size=(80, 80), components=[image()]), ui("img2", size=(80, 80), components=[image()]),
+                ui("lab", size=(100, 40), components=[text("", 24)])]),
+            ui("grid", (100, 0), (600, 100), children=[marker])]),
+        ui("btn_acclerate", (x(900), -380), (180, 260), [image(raycast=True), comp("EventListenerEx")],
+           [ui("bg", size=(180, 260), components=[image()])]),
+        ui("btn_preakpad", (x(660), -420), (220, 180), [image(raycast=True), comp("EventListenerEx")],
+           [ui("bg", size=(220, 180), components=[image()])]),
+        ui("lever", (x(700), -120), (400, 80),
+           [image(raycast=True), comp("Slider", minValue=0, maxValue=3, wholeNumbers=True, value=0)],
+           letters + [ui("Anim", (230, -90), (70, 60), [image()])]),
+    ])
+
+
+def race_controls(prefix, wheel_field, controller):
+    """The race controls under prefix: steering wheel pointed at the screen, both hand layouts."""
+    return ui("Operation", stretch=True,
+              components=[comp("UIRaceOperation", scriptLeft=ref(f"{prefix}/left", "UIOperation"),
+                               scriptRight=ref(f"{prefix}/right", "UIOperation"))],
+              children=[
+                  ui("btn_steeringwheel", (-750, -300), (420, 420),
+                     [image(raycast=True), comp("SheeringWheelController", **{wheel_field: ref("", controller)})]),
+                  operation(prefix, "right", False),
+                  operation(prefix, "left", True),
+              ])
+
+
+def touch_layer():
+    """The camera pad: a band along the top edge, so taps on the park below reach the park."""
+    return ui("touchLayer", (0, 420), (1400, 200), [image(raycast=True), comp("CameraTouchController", panel=ref(""))])
+
+
+# The editor: the state line, the view-mode group (leave, validation drive) and the
+# drive-mode group (camera pad, race controls, a back button per hand layout). The root and
+# the groups catch no pointers, so a tap on the park between the controls reaches it.
+editor = ui("UIBianJi", stretch=True, components=[comp("UIBianJiController"), comp("BianJiData")], children=[
+    obj("CameraPH", components=[comp("CameraPlaceHolder")]),
+    ui("Anchor", stretch=True, children=[
+        ui("labWarn", (0, 500), (800, 60), [text("Txt_EditMode", 36)]),
+        ui("rectShow", stretch=True, children=[
+            button("btnStop", (-900, 480), (140, 100), "Txt_UIEdit_Leave"),
+            button("btnSave", (900, -460), (240, 120), "Txt_UIEdit_Save"),
+            ui("labTips", (0, -420), (900, 60), [text("Txt_UIEdit_SelectCarTips", 30), comp("UIEditWaitHideTips")]),
+        ]),
+        ui("rectRace", stretch=True, active=False, children=[
+            touch_layer(),
+            race_controls("Anchor/rectRace/Operation", "panel_mapedit", "UIBianJiController"),
+            ui("rectTopLeft", (-760, 480), (300, 120), children=[button("btnLeftRaceStop", (0, 0), (140, 100))]),
+            ui("rectTopRight", (760, 480), (300, 120), children=[button("btnRightRaceStop", (0, 0), (140, 100))]),
+        ]),
+    ]),
+])
+write("Panels/UIBianJi.json", editor, KEY + "Panels/UIBianJi.prefab", "prefab", ["LoadOnStart", "PanelPrefab"])
+
+# The validation drive: its camera, the 3D slot arrow, its own edit-mode park view with the
+# view's camera rig, and over them the controls, the win markers, the pause and test buttons
+# and the intro mask.
+drive = ui("UIBianJiRace", stretch=True, components=[comp("UIBianJiRaceController")], children=[
+    obj("CameraPH", components=[comp("CameraPlaceHolder")]),
+    obj("parkingSlotArrow", active=False, children=[obj("arrow", euler=(90, 0, 0))]),
+    obj("BianJiScene", components=[comp(
+        "MeEditParkingMapScene", CameraPH=ref("BianJiScene/DragScene/CameraPH", "CameraPlaceHolder"),
+        dragScene=ref("BianJiScene/DragScene", "DragScene"))], children=[
+        obj("DragScene", pos=(0, 40, 0), components=[comp("DragScene")], children=[
+            obj("CameraPH", euler=(70, 90, 0), components=[comp("CameraPlaceHolder")])]),
+    ]),
+    ui("Anchor", stretch=True, children=[
+        touch_layer(),
+        ui("UIArrow", (0, 0), (120, 120), [comp("UIArrow", arrow=ref("Anchor/UIArrow/arrowRoot"))],
+           [ui("arrowRoot", size=(120, 120), children=[ui("arrow", size=(80, 120), components=[image()], active=False)])]),
+        race_controls("Anchor/Operation", "panel_bianjitiaozhan", "UIBianJiRaceController"),
+        ui("rectLeftTop", (-760, 480), (400, 120), children=[
+            button("btnBtnLeftStop", (-80, 0), (120, 100)),
+            ui("rectLeftRed1", (80, 0), (60, 60), [image()], active=False)]),
+        ui("rectRightTop", (760, 480), (400, 120), children=[
+            button("btnBtnRightStop", (80, 0), (120, 100)),
+            ui("rectRightRed1", (-80, 0), (60, 60), [image()], active=False)]),
+        button("btnSave", (-950, 300), (160, 100), "Txt_UIEdit_Test", active=False),
+        ui("maskPanel", stretch=True, active=False, components=[image(raycast=True)], children=[
+            ui("labIntro", (0, 100), (1000, 200), [text("Txt_UIEdit_RaceTips", 36)]),
+            button("btnClosedMaskPanel", (0, -200), (240, 120), "Txt_Confirm"),
+        ]),
+    ]),
+])
+write("Panels/UIBianJiRace.json", drive, KEY + "Panels/UIBianJiRace.prefab", "prefab", ["LoadOnStart", "PanelPrefab"])
+
+
+# The dialogs' controllers are added when they open, so a race screen's test may open them
+# as plain panels.
+def loss(name, content):
+    return ui(name, stretch=True, children=[
+        ui("Anchor", stretch=True, children=[
+            ui("bg", (0, 0), (900, 500), [image()]),
+            ui("title", (0, 160), (800, 80), [text("Txt_GameLose", 48)]),
+            ui("lab", (0, 0), (800, 160), [text(content, 32)]),
+        ]),
+    ])
+
+
+write("Panels/UIBianJiLose.json", loss("UIBianJiLose", "Txt_UIEdit_LoseTips"),
+      KEY + "Panels/UIBianJiLose.prefab", "prefab", ["LoadOnStart", "PanelPrefab"])
+write("Panels/UIBianJiRaceLose.json", loss("UIBianJiRaceLose", "Txt_UIEdit_RaceLoseTips"),
+      KEY + "Panels/UIBianJiRaceLose.prefab", "prefab", ["LoadOnStart", "PanelPrefab"])
+
+# The win animation: "come" once, then the dialog closes.
+write("Spine/UIBianJiTiaoZhanWin.json", {"animations": [
+    {"name": "come", "duration": 1.5, "events": []}, {"name": "stand", "duration": 1.0, "events": []}]},
+      WIN_ANIM, "skeleton", ["LoadOnStart"])
+win = ui("UIBianJiTiaoZhanWin", stretch=True, children=[
+    ui("Anchor", stretch=True, children=[
+        ui("effect", (0, 100), (800, 500), [comp("SkeletonAnimation", skeletonData={"asset": WIN_ANIM})]),
+        ui("effectEnglish", (0, 100), (800, 500), [comp("SkeletonAnimation", skeletonData={"asset": WIN_ANIM})],
+           active=False),
+    ]),
+])
+write("Panels/UIBianJiTiaoZhanWin.json", win, KEY + "Panels/UIBianJiTiaoZhanWin.prefab", "prefab",
+      ["LoadOnStart", "PanelPrefab"])
+
+pause = ui("UIGamePauseBianJi", stretch=True, children=[
+    ui("Anchor", stretch=True, children=[
+        ui("bg", (0, 0), (900, 600), children=[
+            ui("bg1", (0, 0), (900, 600), [image()]), ui("bg2", (0, 250), (900, 100), [image()])]),
+        ui("title", (0, 240), (800, 80), [text("Txt_GamePause", 48)]),
+        ui("lab", (0, 60), (800, 160), [text("Txt_GamePauseBianJi_Tips", 32)]),
+        button("btn_mian", (-200, -200), (300, 120), "Txt_GamePause_Leave"),
+        button("btn_jixu", (200, -200), (300, 120), "Txt_GamePause_Continue"),
+    ]),
+])
+write("Panels/UIGamePauseBianJi.json", pause, KEY + "Panels/UIGamePauseBianJi.prefab", "prefab",
+      ["LoadOnStart", "PanelPrefab"])
+
+catalog_path = os.path.join(ASSETS, "catalog.json")
+with open(catalog_path) as f:
+    catalog = json.load(f)
+# An owned entry keeps its place; new ones go at the end.
+by_key = {e["key"]: e for e in entries}
+out = []
+for e in catalog["entries"]:
+    if e["key"] in by_key:
+        out.append(by_key.pop(e["key"]))
+    else:
+        out.append(e)
+out += [e for e in entries if e["key"] in by_key]
+lines = [json.dumps(e) for e in out]
+with open(catalog_path, "w") as f:
+    f.write('{"entries": [\n  ' + ",\n  ".join(lines) + "\n]}\n")

@@ -51,6 +51,7 @@
 #include "app/LoadingManager.h"
 #include "app/UpdateManager.h"
 #include "cars/CarsOpeners.h"
+#include "race/IUICustomMapOpeners.h"
 #include "cars/RegisterCarsTypes.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
@@ -340,6 +341,7 @@ int main(int argc, char** argv)
                 auto layer = std::make_unique<GameUiLayer>(game, launcher);
                 InstallCarsOpeners(*layer->Gui());
                 StageFlowScreens::Install(*layer->Gui());
+                InstallCustomStageOpeners(*layer->Gui());
                 return layer;
             });
         RegisterCarsTypes();

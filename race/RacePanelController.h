@@ -116,13 +116,14 @@ public:
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
-    // A panel destroyed without being hidden (the game torn down) still lets go of the hubs.
-    // Its loss-label shake goes with it, so no tween outlives the label.
+    // A panel destroyed without being hidden (the game torn down) still lets go of the hubs,
+    // and the loss label's shake, which would touch the destroyed label, stops.
     void OnDestroy() override
     {
         Unsubscribe();
         if (losePowerTween_) {
             losePowerTween_->Kill();
+            losePowerTween_ = nullptr;
         }
     }
 

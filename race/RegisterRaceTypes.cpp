@@ -37,6 +37,7 @@
 #include "engine/ui/Text.h"
 #include "ui/widgets/EventListenerEx.h"
 #include "ui/widgets/RegisterWidgetTypes.h"
+#include "race/IUICustomMapOpeners.h"
 
 void RegisterRaceTypes()
 {
@@ -127,4 +128,5 @@ void RegisterRaceScreenTypes()
         .Field("mouseSensitivity", &fpsCamera::mouseSensitivity)
         .Field("playerBody", &fpsCamera::playerBody)
         .Field("joystick", &fpsCamera::joystick);
+    RegisterCustomStageTypes();
 }

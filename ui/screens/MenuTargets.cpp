@@ -57,14 +57,32 @@ void MenuTargets::OpenCarShop(GUIManager& gui, bool isShowGuide)
     }
 }
 
-void MenuTargets::OpenCustomMap(GUIManager& gui) { OpenPlaceholder(gui, "IUICustomMap", true); }
+void MenuTargets::OpenCustomMap(GUIManager& gui)
+{
+    if (gui.openers.openCustomMap) {
+        gui.openers.openCustomMap();
+        return;
+    }
+    OpenPlaceholder(gui, "IUICustomMap", true);
+}
 
 void MenuTargets::OpenCustomMapConfirm(GUIManager& gui, std::function<void()> confirmed)
 {
+    if (gui.openers.openCustomMapConfirm) {
+        gui.openers.openCustomMapConfirm(std::move(confirmed));
+        return;
+    }
     OpenPlaceholder(gui, "IUICustomMapConfirm", false, 0, std::move(confirmed));
 }
 
-void MenuTargets::OpenEditStageSearch(GUIManager& gui) { OpenPlaceholder(gui, "IUIEditStageSearch", false); }
+void MenuTargets::OpenEditStageSearch(GUIManager& gui)
+{
+    if (gui.openers.openEditStageSearch) {
+        gui.openers.openEditStageSearch();
+        return;
+    }
+    OpenPlaceholder(gui, "IUIEditStageSearch", false);
+}
 void MenuTargets::OpenRank(GUIManager& gui)
 {
     if (gui.openers.openRank) {

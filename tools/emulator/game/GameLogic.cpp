@@ -102,6 +102,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
 {
     RankLogic::Serve(server_, engine::Application::Version());
     rank_ = std::make_unique<RankLogic>(server_);
+    customStages_ = std::make_unique<CustomStageLogic>();
     carShop_ = std::make_unique<CarShopLogic>(options_.rules.carShop, [this](const std::string& address, const auto& fn) {
         auto lock = Lock();
         Player* p = PlayerAtLocked(address);
@@ -181,6 +182,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         garage_->Install(r);
         editor_->Install(r);
         stage_->Install(r);
+        customStages_->Install(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
                 std::lock_guard lock(mutex_);
@@ -253,6 +255,7 @@ void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
     c.Notify(player.address + ".$update$", progress_->LoginDelta(player.address));
     rank_->SendLogin(c, player.id);
     stage_->SendLogin(c, player);
+    customStages_->SendLogin(c, player.id);
     c.Notify(player.userInfoAddress + ".$update$",
              Orvan::DeltaWriter().String(0, player.id).String(1, player.name).String(2, player.avatar).Bytes());
 }

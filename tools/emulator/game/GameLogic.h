@@ -22,6 +22,7 @@
 #include "tools/emulator/game/ShopLogic.h"
 #include "tools/emulator/game/StageLogic.h"
 #include "tools/emulator/game/TaskLogic.h"
+#include "tools/emulator/game/CustomStageLogic.h"
 
 namespace emulator {
 
@@ -114,6 +115,8 @@ public:
     TaskLogic& Tasks() { return *tasks_; }
     ShopLogic& Shop() { return *shop_; }
     RankLogic& Ranks() { return *rank_; }
+    // The shared custom stages.
+    CustomStageLogic& CustomStages() { return *customStages_; }
 
     // The test hook: edits the stored player with this address or id (cars, power, money,
     // progress, client saves: any field of PlayerRecord) and sends every session the
@@ -174,6 +177,7 @@ private:
     CarShopPlayerState CarShopStateOf(Player& p);
     bool GarageEdit(const std::string& address, const GarageLogic::Change& change, std::string& refusal,
                     GarageLogic::Notes& notes);
+    std::unique_ptr<CustomStageLogic> customStages_;
 };
 
 }  // namespace emulator

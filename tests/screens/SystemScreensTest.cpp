@@ -319,6 +319,9 @@ TEST_F(MenuTest, TheCarShopTutorialIsMarkedAndOpenedInTheSameShow)
     Launch();
     ASSERT_TRUE(StepUntil([this] { return Open("IUIMain"); }));
     auto player = Player();
+    // The first show marks the shop tutorial; wait for the server's echo of that mark, so the
+    // edit below is not overwritten by a mark still in flight.
+    ASSERT_TRUE(StepUntil([&] { return player->IsGuideEd(GuideFuncType::CarShop); }));
     ASSERT_TRUE(logic->EditPlayer(PlayerAddress(), [](auto& p) { p.clientSaves["guide"] = "1"; }));
     // The first show marked the shop tutorial (with the stage one); the edit takes it back.
     ASSERT_TRUE(StepUntil([&] { return player->IsGuideEd(GuideFuncType::Map) && !player->IsGuideEd(GuideFuncType::CarShop); }));

@@ -93,6 +93,7 @@ GameRules GameRules::FromConfigText(const std::string& json, const std::string& 
     auto park = ParkRules::FromConfig(parsed);
     park.firstCarTemplateId = rules.firstCarTemplateId;
     rules.park = std::make_shared<const ParkRules>(std::move(park));
+    rules.challenge = std::make_shared<const ChallengeRules>(ChallengeRules::FromConfig(parsed));
     return rules;
 }
 
@@ -149,6 +150,11 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         });
     editor_ = std::make_unique<EditorLogic>(
         [this](const std::string& address, const auto& fn) { return WithParkPlayer(address, fn); });
+    challenge_ = std::make_unique<ChallengeLogic>(
+        server_, *this, options_.rules.challenge ? *options_.rules.challenge : ChallengeRules{});
+    park_->OnChallengeMade([this](RequestContext& c, const std::string& challenge, const std::string& challenger) {
+        challenge_->Register(c, challenge, challenger);
+    });
     server_.Routes([this](RouteTable& r) {
         race_->Install(r);
         park_->Install(r);
@@ -171,6 +177,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         shop_->Install(r);
         carShop_->Install(r);
         editor_->Install(r);
+        challenge_->Install(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
                 std::lock_guard lock(mutex_);

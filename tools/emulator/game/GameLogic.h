@@ -15,6 +15,7 @@
 #include "tools/emulator/game/PlayerRecord.h"
 #include "tools/emulator/game/ParkLogic.h"
 #include "tools/emulator/game/EditorLogic.h"
+#include "tools/emulator/game/ChallengeLogic.h"
 #include "tools/emulator/game/RaceLogic.h"
 #include "tools/emulator/game/RankLogic.h"
 #include "tools/emulator/game/ProgressRules.h"
@@ -38,6 +39,7 @@ struct GameRules {
     std::shared_ptr<const RaceRules> race;  // stage rewards and car power
     std::shared_ptr<const CarShopRules> carShop;  // car shops and power refills
     std::shared_ptr<const ParkRules> park;  // the new player's park, gold and search prices
+    std::shared_ptr<const ChallengeRules> challenge;  // challenge awards and car cooldowns
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
     // The hint replays the server answers, "<stage id>-<slot from 1>.txt" in the content
     // pack's "Replays" folder beside "Conf"; empty: none.
@@ -110,6 +112,8 @@ public:
     TaskLogic& Tasks() { return *tasks_; }
     ShopLogic& Shop() { return *shop_; }
     RankLogic& Ranks() { return *rank_; }
+    // The challenge routes, with the draws' seed and the challenge-log hook.
+    ChallengeLogic& Challenges() { return *challenge_; }
 
     // The test hook: edits the stored player with this address or id (cars, power, money,
     // progress, client saves: any field of PlayerRecord) and sends every session the
@@ -158,6 +162,7 @@ private:
     std::unique_ptr<CarShopLogic> carShop_;
     std::unique_ptr<RankLogic> rank_;
     std::unique_ptr<EditorLogic> editor_;
+    std::unique_ptr<ChallengeLogic> challenge_;
     CarShopPlayerState CarShopStateOf(Player& p);
 };
 

@@ -139,6 +139,12 @@ void ChallengeLogic::SetSeed(uint32_t seed)
     random_.seed(seed);
 }
 
+void ChallengeLogic::EndCooldown(const std::string& carId)
+{
+    std::lock_guard lock(mutex_);
+    carLastUse_.erase(carId);
+}
+
 float ChallengeLogic::LossShare(int32_t failedRounds)
 {
     const float share = static_cast<float>(failedRounds) * 0.05f + 0.05f;

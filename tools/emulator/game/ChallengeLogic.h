@@ -72,6 +72,8 @@ public:
     void Register(RequestContext& c, const std::string& challengeAddress, const std::string& challengerAddress);
     // The draws' generator; the same seed gives the same outcomes.
     void SetSeed(uint32_t seed);
+    // Test hook: the car's cooldown is over at once.
+    void EndCooldown(const std::string& carId);
     // Test hook: adds an entry to a player's challenge log (ChallangeLogs) and sends it, with
     // the challenger's profile first. False when there is no such player.
     bool AddChallengeLog(const std::string& playerAddressOrId, const ChallengeLogEntry& entry);

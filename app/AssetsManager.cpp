@@ -5,6 +5,7 @@
 #include "app/LoadingManager.h"
 #include "app/MemoryAssetBundleProvider.h"
 #include "app/MemoryAssetInBundleProvider.h"
+#include "app/MusicManager.h"
 #include "app/StringDefine.h"
 #include "engine/Log.h"
 
@@ -30,6 +31,16 @@ AssetsManager::AssetsManager(GameApplication* game, engine::AssetSystem& assets)
     }
     if (!assets_.FindProvider("MemoryAssetInBundleProvider")) {
         assets_.RegisterProvider(std::make_shared<MemoryAssetInBundleProvider>());
+    }
+    clipSourceOwner_ = this;
+    MusicManager::LoadedClipSource = [this](const std::string& key) { return GetLoadedAsset<engine::AudioClip>(key); };
+}
+
+AssetsManager::~AssetsManager()
+{
+    if (clipSourceOwner_ == this) {
+        clipSourceOwner_ = nullptr;
+        MusicManager::LoadedClipSource = nullptr;
     }
 }
 

@@ -41,7 +41,11 @@ public:
     // A key: an asset path, or a resource location (which never touches the cache).
     using AssetKey = std::variant<std::string, engine::LocationPtr>;
 
+    // The newest asset cache is where sound effects find their clips (MusicManager).
     explicit AssetsManager(GameApplication* game, engine::AssetSystem& assets = engine::AssetSystem::Instance());
+    ~AssetsManager();
+    AssetsManager(const AssetsManager&) = delete;
+    AssetsManager& operator=(const AssetsManager&) = delete;
 
     GameApplication* game;
     std::map<std::string, std::shared_ptr<engine::Asset>> cache;
@@ -104,6 +108,7 @@ public:
     engine::AssetSystem& Assets() const { return assets_; }
 
 private:
+    static inline const AssetsManager* clipSourceOwner_ = nullptr;
     using IsType = std::function<bool(const std::shared_ptr<engine::Asset>&)>;
     using Done = std::function<void(std::shared_ptr<engine::Asset>, std::exception_ptr)>;
     void LoadCore(AssetKey key, engine::AssetKind kind, IsType isType, Done done);

@@ -6,7 +6,9 @@
 #include "cars/IUICarBuyPowerController.h"
 #include "cars/IUICarShopController.h"
 #include "cars/IUIRankController.h"
+#include "cars/UICarMenuController.h"
 #include "cars/UIShopController.h"
+#include "app/GameApplication.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/UIName.h"
 
@@ -30,4 +32,19 @@ void InstallCarsOpeners(GUIManager& gui)
                                                 std::make_shared<IUICarBuyPowerData>(carId, std::move(watched), placement));
     };
     gui.openers.openRank = [&gui] { gui.PushPanel<IUIRankController>(UIName::IUIRank, std::make_shared<IUIRankData>()); };
+}
+
+bool OpenGarageCarMenu(GameApplication* game, std::shared_ptr<UICarMenuData> data)
+{
+    if (!game || !game->guiManager || !data || !data->car) {
+        return false;
+    }
+    return game->guiManager->PushPanel<UICarMenuController>(UIName::UICarMenu, std::move(data)) != nullptr;
+}
+
+std::shared_ptr<GDCar> GarageCarMenuCar(GameApplication* game)
+{
+    auto* menu = game && game->guiManager ? dynamic_cast<UICarMenuController*>(game->guiManager->GetPanel(UIName::UICarMenu))
+                                          : nullptr;
+    return menu ? menu->curData : nullptr;
 }

@@ -9,6 +9,9 @@
 #include "cars/RenderModelItem.h"
 #include "cars/UICarItem.h"
 #include "cars/UICarModelItem.h"
+#include "cars/UICarShopScene.h"
+#include "cars/UICarInformationController.h"
+#include "cars/UISkillItem.h"
 #include "cars/main_carView.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
@@ -52,4 +55,15 @@ void RegisterCarsTypes()
         .Field("colorRank2", &IUIRankItem::colorRank2)
         .Field("colorRank3", &IUIRankItem::colorRank3)
         .Field("colorRank", &IUIRankItem::colorRank);
+    r.Register<UICarShopScene>("UICarShopScene")
+        .Field<decltype(UICarShopScene::_cameraContainer)>("_cameraContainer", &UICarShopScene::_cameraContainer)
+        .Field<decltype(UICarShopScene::_smokeEffect)>("_smokeEffect", &UICarShopScene::_smokeEffect)
+        .Field<decltype(UICarShopScene::_boxCarParentTrans)>("_boxCarParentTrans", &UICarShopScene::_boxCarParentTrans)
+        .Field<decltype(UICarShopScene::_carStand)>("_carStand", &UICarShopScene::_carStand)
+        .Field<decltype(UICarShopScene::_min)>("_min", &UICarShopScene::_min)
+        .Field<decltype(UICarShopScene::_max)>("_max", &UICarShopScene::_max)
+        .Field<decltype(UICarShopScene::new_speed)>("new_speed", &UICarShopScene::new_speed);
+    r.Register<UICarInformationView>("UICarInformationView");
+    r.Register<UIISkilltemView>("UIISkilltemView");
+    r.Register<UISkillItem>("UISkillItem");
 }

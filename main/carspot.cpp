@@ -64,6 +64,7 @@
 #include "engine/platform/RegularFile.h"
 #include "main/HeadlessPlayer.h"
 #include "park/MeParkingMapScene.h"
+#include "park/ParkPanelOpeners.h"
 #include "park/RegisterParkTypes.h"
 #include "park/UIMapEditScene.h"
 #include "main/HeadlessRace.h"
@@ -369,6 +370,8 @@ int main(int argc, char** argv)
                 player->Attach(*game);
             }
             InstallParkHub(*game);
+            ParkPanelOpeners::Instance().carMenu = OpenGarageCarMenu;
+            ParkPanelOpeners::Instance().carMenuCar = GarageCarMenuCar;
 
             HeadlessRace* race = nullptr;
             if (raceStage > 0) {

@@ -33,7 +33,7 @@ public:
     void OnShow(GameApplication* game, std::function<void()> callback);
     void OnHide();
     void ChangedCarPosRot();
-    void BuyCarSucc(const std::string& carId);
+    void BuyCarSucc(const std::string& carId) override;
     std::shared_ptr<TransData> GetAddNewCarPosAndRot() override;
     void UpdateMap();
     void SelectCar(const std::string& carId);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "cars/UICarMenuData.h"
 #include "cars/UIShopData.h"
 
 class GDCar;
@@ -16,12 +17,7 @@ struct UIBianJiData {
     std::shared_ptr<GDCar> car;
 };
 
-// The car menu "UICarMenu" of a parked car.
-struct UICarMenuData {
-    std::shared_ptr<GDCar> car;
-    UICarMenuData() = default;
-    explicit UICarMenuData(std::shared_ptr<GDCar> c) : car(std::move(c)) {}
-};
+// The car menu "UICarMenu" of a parked car: UICarMenuData, with the garage screens.
 
 // The car shop "IUICarShop"; type 0 (`unkown`) opens its default page.
 struct IUICarShopData {

@@ -2,6 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "app/GameDataManager.h"
+#include "engine/Transform.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -72,6 +73,13 @@ void RegisterParkTypes()
     IMeParkingMapScene::SetLocator([]() -> IMeParkingMapScene* {
         UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get();
         return scene ? scene->scriptUIMainScene.Get() : nullptr;
+    });
+    IMeParkingMapScene::SetSceneShower([](bool show) {
+        UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get();
+        engine::Transform* parent = scene ? scene->GetTransform()->Parent() : nullptr;
+        if (parent) {
+            parent->GetGameObject()->SetActive(show);
+        }
     });
     RegisterParkEditorTypes();
 }

@@ -63,17 +63,13 @@ protected:
             return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
         };
         PlayerPrefsManager::GetInstance().OnSaveGameOperationState(true);
-        // Sound effects play the clips the asset cache loaded at the start.
+        // Sound effects play the clips the game's asset cache loaded at the start.
         MusicManager::ClearInstance();
-        MusicManager::LoadedClipSource = [this](const std::string& key) {
-            return game->assetsManager->GetLoadedAsset<engine::AudioClip>(key);
-        };
     }
     void TearDown() override
     {
         GuideManager::GetInstance().IsGuidIng = false;
         TimerManager::ServerTimeSource = nullptr;
-        MusicManager::LoadedClipSource = nullptr;
         MusicManager::ClearInstance();
     }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the car-screen content of the sample pack: the car pictures' "RenderModel" object
 with its stage template, the car shop's scene "Scene_UICar",
-its light "light_uicar_box", one box per CarShop row with the opening clip "Take 001", and
+its light "light_uicar_box", one box per CarShop row and one per Carbox row (the car-box
+shop's levels) with the opening clip "Take 001", and
 their catalog entries (every other entry is kept as it is).
 
 Run from the repository root after changing a layout here, then put the top bar back into
@@ -212,6 +213,13 @@ def main():
                     "file": "Prefab/CarBox/Scene_UICar.json", "kind": "prefab", "labels": ["LoadOnStart"]})
     for row in conf["CarShop"]:
         name = row["CarBoxPrefab"]
+        write(f"assets/Prefab/CarBox/{name}.json", box(name))
+        entries.append({"key": f"Assets/ResourcesDynamic/Prefab/CarBox/{name}.prefab",
+                        "file": f"Prefab/CarBox/{name}.json", "kind": "prefab", "labels": ["LoadOnStart"]})
+
+    # The car-box shop's boxes, one per shop level.
+    for row in conf.get("Carbox", []):
+        name = row["Prefab"]
         write(f"assets/Prefab/CarBox/{name}.json", box(name))
         entries.append({"key": f"Assets/ResourcesDynamic/Prefab/CarBox/{name}.prefab",
                         "file": f"Prefab/CarBox/{name}.json", "kind": "prefab", "labels": ["LoadOnStart"]})

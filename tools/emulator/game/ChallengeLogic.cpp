@@ -20,7 +20,6 @@ namespace emulator {
 namespace {
 
 constexpr int32_t GoldId = 10001;
-constexpr int32_t CarLevel = 1;  // the emulator's cars stay at their first level
 constexpr int32_t Running = 1, Successed = 2, Failed = 3;             // EMChallengeRecordStatus
 constexpr int32_t StatusRunning = 1, StatusWin = 2, StatusLost = 3;   // EMChallengeStatus
 constexpr int32_t BuffGoldFixed = 1, BuffGoldPercent = 2;             // EMBuffType
@@ -215,8 +214,15 @@ RouteReply ChallengeLogic::StartChallenge(RequestContext& c)
                 templateId = t;
             }
         }
+        if (const auto box = player->boxCars.find(request.CarId); templateId == 0 && box != player->boxCars.end()) {
+            templateId = box->second;
+        }
         if (templateId == 0) {
             return RouteReply::Error(NoSuchCarCode, "NO_SUCH_CAR");
+        }
+        PlayerRecord::CarGrowth growth;
+        if (const auto g = player->carGrowth.find(request.CarId); g != player->carGrowth.end()) {
+            growth = g->second;
         }
         for (const auto& [index, status] : ch.rounds) {
             if (status == Running) {
@@ -227,8 +233,8 @@ RouteReply ChallengeLogic::StartChallenge(RequestContext& c)
         const auto last = carLastUse_.find(request.CarId);
         if (last != carLastUse_.end()) {
             const auto car = rules_.cars.find(templateId);
-            const double factor = static_cast<std::size_t>(CarLevel) < rules_.levelFactors.size()
-                                      ? rules_.levelFactors[CarLevel]
+            const double factor = growth.level >= 0 && static_cast<std::size_t>(growth.level) < rules_.levelFactors.size()
+                                      ? rules_.levelFactors[static_cast<std::size_t>(growth.level)]
                                       : 0.0;
             const int64_t seconds = car == rules_.cars.end()
                                         ? 0
@@ -238,9 +244,17 @@ RouteReply ChallengeLogic::StartChallenge(RequestContext& c)
             }
         }
         carLastUse_[request.CarId] = now;
-        carAddress = player->CarAddress(templateId);
+        carAddress = PlayerRecord::CarAddressOf(request.CarId);
         ch.carId = request.CarId;
         ch.carTemplateId = templateId;
+        ch.carLevel = growth.level;
+        ch.buffId = growth.skillId;
+        ch.buffLevel = growth.skillLevel;
+        if (ch.buffId == 0) {
+            const auto row = rules_.cars.find(templateId);
+            ch.buffId = row == rules_.cars.end() ? 0 : row->second.skillId;
+            ch.buffLevel = row == rules_.cars.end() ? 0 : row->second.skillLv;
+        }
         const int32_t index = static_cast<int32_t>(ch.rounds.size()) + 1;
         ch.rounds[index] = Running;
         SendRound(c, ch, index);
@@ -289,19 +303,15 @@ ChallengeLogic::Draw ChallengeLogic::DrawLocked(Challenge& ch)
     const uint32_t roll = static_cast<uint32_t>(random_() % 10000u);
     const auto lose = static_cast<uint32_t>(std::lround(LossShare(failed) * 10000.0f));
     draw.index = roll < lose ? 2 : 1;
-    draw.baseAward = BaseAward(ch.carTemplateId, CarLevel, ch.prizePool);
-    const auto car = rules_.cars.find(ch.carTemplateId);
-    if (car != rules_.cars.end() && car->second.skillId != 0) {
-        const auto buff = rules_.buffs.find(car->second.skillId);
-        const int32_t lv = car->second.skillLv;
-        if (buff != rules_.buffs.end() && lv >= 1 && static_cast<std::size_t>(lv) <= buff->second.values.size()) {
-            const float value = buff->second.values[static_cast<std::size_t>(lv) - 1];
-            if (car->second.skillId == BuffGoldFixed) {
-                draw.buffAwards[BuffGoldFixed] = static_cast<int64_t>(value);
-            } else if (car->second.skillId == BuffGoldPercent) {
-                draw.buffAwards[BuffGoldPercent] =
-                    static_cast<int64_t>(static_cast<float>(draw.baseAward) * value / 100.0f);
-            }
+    draw.baseAward = BaseAward(ch.carTemplateId, ch.carLevel, ch.prizePool);
+    const auto buff = rules_.buffs.find(ch.buffId);
+    const int32_t lv = ch.buffLevel;
+    if (buff != rules_.buffs.end() && lv >= 1 && static_cast<std::size_t>(lv) <= buff->second.values.size()) {
+        const float value = buff->second.values[static_cast<std::size_t>(lv) - 1];
+        if (ch.buffId == BuffGoldFixed) {
+            draw.buffAwards[BuffGoldFixed] = static_cast<int64_t>(value);
+        } else if (ch.buffId == BuffGoldPercent) {
+            draw.buffAwards[BuffGoldPercent] = static_cast<int64_t>(static_cast<float>(draw.baseAward) * value / 100.0f);
         }
     }
     draw.maxAward = draw.baseAward;

@@ -90,6 +90,9 @@ private:
         std::map<int32_t, int32_t> rounds;  // index -> EMChallengeRecordStatus
         std::string carId;
         int32_t carTemplateId = 0;
+        int32_t carLevel = 1;
+        int32_t buffId = 0;  // the car's rolled buff, else its row's
+        int32_t buffLevel = 0;
         int64_t prizePool = 0;
         bool ended = false;
         bool drawn = false;

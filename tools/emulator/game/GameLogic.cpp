@@ -93,6 +93,7 @@ GameRules GameRules::FromConfigText(const std::string& json, const std::string& 
     auto park = ParkRules::FromConfig(parsed);
     park.firstCarTemplateId = rules.firstCarTemplateId;
     rules.park = std::make_shared<const ParkRules>(std::move(park));
+    rules.garage = std::make_shared<const GarageRules>(GarageRules::FromConfig(parsed));
     rules.challenge = std::make_shared<const ChallengeRules>(ChallengeRules::FromConfig(parsed));
     return rules;
 }
@@ -148,6 +149,10 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
                                                     std::chrono::system_clock::now().time_since_epoch())
                                                     .count());
         });
+    garage_ = std::make_unique<GarageLogic>(
+        options_.rules.garage, [this](const std::string& address, const auto& change, std::string& refusal, auto& notes) {
+            return GarageEdit(address, change, refusal, notes);
+        });
     editor_ = std::make_unique<EditorLogic>(
         [this](const std::string& address, const auto& fn) { return WithParkPlayer(address, fn); });
     challenge_ = std::make_unique<ChallengeLogic>(
@@ -176,6 +181,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         tasks_->Install(r);
         shop_->Install(r);
         carShop_->Install(r);
+        garage_->Install(r);
         editor_->Install(r);
         challenge_->Install(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
@@ -236,7 +242,12 @@ GameLogic::Player& GameLogic::NewPlayer(const std::string& token)
 void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
 {
     for (const auto& [templateId, carId] : player.cars) {
-        c.Notify(player.CarAddress(templateId) + ".$update$", PlayerRecord::CarEntity(carId, templateId).Bytes());
+        c.Notify(player.CarAddress(templateId) + ".$update$",
+                 PlayerRecord::CarEntity(carId, templateId, player.GrowthOf(carId)).Bytes());
+    }
+    for (const auto& [carId, templateId] : player.boxCars) {
+        c.Notify(PlayerRecord::CarAddressOf(carId) + ".$update$",
+                 PlayerRecord::CarEntity(carId, templateId, player.GrowthOf(carId)).Bytes());
     }
     auto full = PlayerRecord::Full(player);
     full.Record(12, park_->ParkRecord(player.park));
@@ -280,8 +291,17 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> GameLogic::Edit(Player
     std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
     for (const auto& [templateId, carId] : player.cars) {
         const auto old = before.cars.find(templateId);
-        if (old == before.cars.end() || old->second != carId) {
-            out.emplace_back(player.CarAddress(templateId) + ".$update$", PlayerRecord::CarEntity(carId, templateId).Bytes());
+        if (old == before.cars.end() || old->second != carId || before.GrowthOf(carId) != player.GrowthOf(carId)) {
+            out.emplace_back(player.CarAddress(templateId) + ".$update$",
+                             PlayerRecord::CarEntity(carId, templateId, player.GrowthOf(carId)).Bytes());
+        }
+    }
+    // A car the box gave, re-rolled or grown, reaches its entity before the player's map.
+    for (const auto& [carId, templateId] : player.boxCars) {
+        const auto old = before.boxCars.find(carId);
+        if (old == before.boxCars.end() || old->second != templateId || before.GrowthOf(carId) != player.GrowthOf(carId)) {
+            out.emplace_back(PlayerRecord::CarAddressOf(carId) + ".$update$",
+                             PlayerRecord::CarEntity(carId, templateId, player.GrowthOf(carId)).Bytes());
         }
     }
     bool changed = false;
@@ -387,6 +407,9 @@ bool GameLogic::WithParkPlayer(const std::string& address, const std::function<v
     for (const auto& [templateId, carId] : p->cars) {
         state.carIds.push_back(carId);
     }
+    for (const auto& [carId, templateId] : p->boxCars) {
+        state.carIds.push_back(carId);
+    }
     fn(state);
     return true;
 }
@@ -401,10 +424,8 @@ bool GameLogic::OtherPark(const std::string& playerId, ParkState& park, std::str
             ownerId = id;
             for (const auto& [carId, pose] : p.park.cars) {
                 templates[carId] = options_.rules.firstCarTemplateId;
-                for (const auto& [templateId, ownedId] : p.cars) {
-                    if (ownedId == carId) {
-                        templates[carId] = templateId;
-                    }
+                if (const int32_t templateId = p.TemplateOf(carId)) {
+                    templates[carId] = templateId;
                 }
             }
             return true;
@@ -474,6 +495,44 @@ RouteReply GameLogic::UpdateClientSave(RequestContext& c)
     // The saved entries show in the client's mirror only through this echo.
     c.Notify(c.Address() + ".$update$", Orvan::DeltaWriter().Map(13, saves).Bytes());
     return RouteReply::Ok();
+}
+
+bool GameLogic::GarageEdit(const std::string& address, const GarageLogic::Change& change, std::string& refusal,
+                           GarageLogic::Notes& notes)
+{
+    auto lock = Lock();
+    Player* player = PlayerAtLocked(address);
+    if (!player) {
+        // A car's request: the player who owns that car.
+        for (auto& [id, p] : playersById_) {
+            for (const auto& [templateId, carId] : p.cars) {
+                player = PlayerRecord::CarAddressOf(carId) == address ? &p : player;
+            }
+            for (const auto& [carId, templateId] : p.boxCars) {
+                player = PlayerRecord::CarAddressOf(carId) == address ? &p : player;
+            }
+        }
+    }
+    if (!player) {
+        return false;
+    }
+    const PlayerRecord before = *player;
+    notes = Edit(*player, [&](PlayerRecord& p) {
+        refusal = change(p);
+        if (!refusal.empty()) {
+            p = before;
+        }
+    });
+    // The park's cars follow a purchase or a sale.
+    bool parkChanged = before.park.cars.size() != player->park.cars.size();
+    for (const auto& [carId, pose] : player->park.cars) {
+        parkChanged = parkChanged || !before.park.cars.count(carId);
+    }
+    if (parkChanged) {
+        notes.emplace_back(player->address + ".$update$",
+                           Orvan::DeltaWriter().Record(12, park_->ParkRecord(player->park, &before.park)).Bytes());
+    }
+    return true;
 }
 
 CarShopPlayerState GameLogic::CarShopStateOf(Player& p)

@@ -12,6 +12,7 @@
 
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/CarShopLogic.h"
+#include "tools/emulator/game/GarageLogic.h"
 #include "tools/emulator/game/PlayerRecord.h"
 #include "tools/emulator/game/ParkLogic.h"
 #include "tools/emulator/game/EditorLogic.h"
@@ -39,6 +40,7 @@ struct GameRules {
     std::shared_ptr<const RaceRules> race;  // stage rewards and car power
     std::shared_ptr<const CarShopRules> carShop;  // car shops and power refills
     std::shared_ptr<const ParkRules> park;  // the new player's park, gold and search prices
+    std::shared_ptr<const GarageRules> garage;  // car level-ups and sales, the car-box shop
     std::shared_ptr<const ChallengeRules> challenge;  // challenge awards and car cooldowns
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
     // The hint replays the server answers, "<stage id>-<slot from 1>.txt" in the content
@@ -161,9 +163,12 @@ private:
     std::unique_ptr<ShopLogic> shop_;
     std::unique_ptr<CarShopLogic> carShop_;
     std::unique_ptr<RankLogic> rank_;
+    std::unique_ptr<GarageLogic> garage_;
     std::unique_ptr<EditorLogic> editor_;
     std::unique_ptr<ChallengeLogic> challenge_;
     CarShopPlayerState CarShopStateOf(Player& p);
+    bool GarageEdit(const std::string& address, const GarageLogic::Change& change, std::string& refusal,
+                    GarageLogic::Notes& notes);
 };
 
 }  // namespace emulator

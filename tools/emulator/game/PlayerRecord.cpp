@@ -70,6 +70,36 @@ Orvan::DeltaWriter PlayerRecord::CarEntity(const std::string& carId, int32_t tem
     return Orvan::DeltaWriter().String(0, carId).Int32(1, templateId).Int32(2, 1).Int64(6, 0);
 }
 
+Orvan::DeltaWriter PlayerRecord::CarEntity(const std::string& carId, int32_t templateId, const CarGrowth& growth)
+{
+    return Orvan::DeltaWriter()
+        .String(0, carId)
+        .Int32(1, templateId)
+        .Int32(2, growth.level)
+        .Int32(3, growth.skillId)
+        .Int32(4, growth.skillLevel)
+        .Int64(6, 0);
+}
+
+std::string PlayerRecord::CarAddressOf(const std::string& carId) { return Address("GDCar", carId); }
+
+int32_t PlayerRecord::TemplateOf(const std::string& carId) const
+{
+    for (const auto& [templateId, id] : cars) {
+        if (id == carId) {
+            return templateId;
+        }
+    }
+    const auto box = boxCars.find(carId);
+    return box == boxCars.end() ? 0 : box->second;
+}
+
+PlayerRecord::CarGrowth PlayerRecord::GrowthOf(const std::string& carId) const
+{
+    const auto it = carGrowth.find(carId);
+    return it == carGrowth.end() ? CarGrowth{} : it->second;
+}
+
 Orvan::DeltaWriter PlayerRecord::Delta(const PlayerRecord& b, const PlayerRecord& a, bool& changed)
 {
     changed = false;
@@ -98,12 +128,28 @@ Orvan::DeltaWriter PlayerRecord::Delta(const PlayerRecord& b, const PlayerRecord
             carsChanged = true;
         }
     }
+    for (const auto& [carId, templateId] : b.boxCars) {
+        if (!a.boxCars.count(carId)) {
+            cars.Remove(std::string_view(carId));
+            carsChanged = true;
+        }
+    }
+    for (const auto& [carId, templateId] : a.boxCars) {
+        if (!b.boxCars.count(carId)) {
+            cars.Put(std::string_view(carId), std::string_view(CarAddressOf(carId)));
+            carsChanged = true;
+        }
+    }
     if (carsChanged) {
         d.Map(5, cars);
         changed = true;
     }
     if (b.maxCompletedMapId != a.maxCompletedMapId) {
         d.Int32(6, a.maxCompletedMapId);
+        changed = true;
+    }
+    if (b.carShopLevel != a.carShopLevel) {
+        d.Int32(10, a.carShopLevel);
         changed = true;
     }
     if (b.parkingMapId != a.parkingMapId) {
@@ -148,7 +194,7 @@ Orvan::DeltaWriter PlayerRecord::Full(const PlayerRecord& p)
     d.String(0, p.id).String(4, p.userInfoAddress);
     d.Raw(Delta(empty, p, changed).Bytes());
     // Always present, even when at their defaults, so a re-login resets the mirror.
-    d.Int64(2, p.gold).Int64(3, p.diamond).Int32(6, p.maxCompletedMapId).Int32(11, p.parkingMapId);
+    d.Int64(2, p.gold).Int64(3, p.diamond).Int32(6, p.maxCompletedMapId).Int32(10, p.carShopLevel).Int32(11, p.parkingMapId);
     d.Bool(18, p.authorized).Int32(19, p.authorizedPlatform);
     d.String(20, Address("GDRank", p.id))
         .String(23, Address("GDDynamicConfig", p.id))

@@ -45,7 +45,29 @@ struct PlayerRecord {
     std::vector<int64_t> loadedRobots;
     ParkState park;  // the park logic's
 
+    // A car's level and rolled skill; a car without an entry in `carGrowth` is at level 1
+    // with no rolled skill.
+    struct CarGrowth {
+        int32_t level = 1;
+        int32_t skillId = 0;
+        int32_t skillLevel = 0;
+        bool operator==(const CarGrowth&) const = default;
+    };
+    // The car-box shop (the garage logic's): its level, and the cars it gave by entity id with
+    // their template. They come on top of `cars`, since a box may give a template again.
+    int32_t carShopLevel = 1;
+    std::map<std::string, int32_t> boxCars;
+    std::map<std::string, CarGrowth> carGrowth;  // by car entity id
+    std::string lastBoxCarId;                    // the car of the last purchase
+    bool lastBoxCarRerolled = false;             // one re-roll per purchase
+    int32_t boxDraws = 0;                        // cars drawn so far, for the turn of the next one
+
     std::string CarAddress(int32_t templateId) const;
+    // The entity address of any car by its id.
+    static std::string CarAddressOf(const std::string& carId);
+    // The template of a car the player owns (in `cars` or `boxCars`), 0 when there is none.
+    int32_t TemplateOf(const std::string& carId) const;
+    CarGrowth GrowthOf(const std::string& carId) const;
 
     // The "$update$" body of the player that turns `before` into `after` (only the fields
     // that differ; map entries put or removed); empty when nothing differs.
@@ -54,6 +76,7 @@ struct PlayerRecord {
     static Orvan::DeltaWriter Full(const PlayerRecord& player);
     // The "$update$" body of a new car entity.
     static Orvan::DeltaWriter CarEntity(const std::string& carId, int32_t templateId);
+    static Orvan::DeltaWriter CarEntity(const std::string& carId, int32_t templateId, const CarGrowth& growth);
 };
 
 }  // namespace emulator

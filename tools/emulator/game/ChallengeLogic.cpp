@@ -1,6 +1,7 @@
 #include "tools/emulator/game/ChallengeLogic.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -24,16 +25,31 @@ constexpr int32_t Running = 1, Successed = 2, Failed = 3;             // EMChall
 constexpr int32_t StatusRunning = 1, StatusWin = 2, StatusLost = 3;   // EMChallengeStatus
 constexpr int32_t BuffGoldFixed = 1, BuffGoldPercent = 2;             // EMBuffType
 
+// Configuration numbers beyond this are refused, so the award arithmetic stays in range.
+constexpr double MaxNumber = 1e6;
+
 float Number(const nlohmann::json& row, const char* key)
 {
     const auto it = row.find(key);
     if (it == row.end() || it->is_null()) {
         return 0;
     }
-    if (!it->is_number()) {
-        throw std::runtime_error(std::string("configuration column ") + key + " is not a number");
+    if (!it->is_number() || !(std::fabs(it->get<double>()) <= MaxNumber)) {
+        throw std::runtime_error(std::string("configuration column ") + key + " is not a number within a million");
     }
     return it->get<float>();
+}
+
+int32_t Whole(const nlohmann::json& row, const char* key)
+{
+    const auto it = row.find(key);
+    if (it == row.end() || it->is_null()) {
+        return 0;
+    }
+    if (!it->is_number_integer() || it->get<int64_t>() < INT32_MIN || it->get<int64_t>() > INT32_MAX) {
+        throw std::runtime_error(std::string("configuration column ") + key + " is not a 32-bit integer");
+    }
+    return it->get<int32_t>();
 }
 
 std::vector<float> Numbers(const nlohmann::json& row, const char* key)
@@ -47,8 +63,8 @@ std::vector<float> Numbers(const nlohmann::json& row, const char* key)
         throw std::runtime_error(std::string("configuration column ") + key + " is not a list");
     }
     for (const auto& v : *it) {
-        if (!v.is_number()) {
-            throw std::runtime_error(std::string("configuration column ") + key + " holds a non-number");
+        if (!v.is_number() || !(std::fabs(v.get<double>()) <= MaxNumber)) {
+            throw std::runtime_error(std::string("configuration column ") + key + " holds a number outside a million");
         }
         out.push_back(v.get<float>());
     }
@@ -105,12 +121,17 @@ ChallengeRules ChallengeRules::FromConfig(const nlohmann::json& config)
 {
     ChallengeRules rules;
     for (const auto& row : Rows(config, "Cars")) {
-        rules.cars[static_cast<int32_t>(Number(row, "Id"))] =
-            Car{Number(row, "RewardTiaoZhan"), static_cast<int32_t>(Number(row, "DelayWin")),
-                static_cast<int32_t>(Number(row, "SkillId")), static_cast<int32_t>(Number(row, "SkillLv"))};
+        if (!row.is_object()) {
+            throw std::runtime_error("configuration table Cars holds a non-object");
+        }
+        rules.cars[Whole(row, "Id")] =
+            Car{Number(row, "RewardTiaoZhan"), Whole(row, "DelayWin"), Whole(row, "SkillId"), Whole(row, "SkillLv")};
     }
     for (const auto& row : Rows(config, "Buff")) {
-        rules.buffs[static_cast<int32_t>(Number(row, "Id"))] = Buff{Numbers(row, "Value")};
+        if (!row.is_object()) {
+            throw std::runtime_error("configuration table Buff holds a non-object");
+        }
+        rules.buffs[Whole(row, "Id")] = Buff{Numbers(row, "Value")};
     }
     const auto base = config.find("BaseConfig");
     if (base != config.end() && base->is_object()) {
@@ -159,7 +180,8 @@ int64_t ChallengeLogic::BaseAward(int32_t templateId, int32_t level, int64_t pri
     const double factor = level >= 0 && static_cast<std::size_t>(level) < rules_.levelFactors.size()
                               ? rules_.levelFactors[static_cast<std::size_t>(level)]
                               : 0.0;
-    const auto award = static_cast<int32_t>(std::floor((factor + 1.0) * static_cast<double>(car->second.rewardTiaoZhan)));
+    const double whole = std::floor((factor + 1.0) * static_cast<double>(car->second.rewardTiaoZhan));
+    const auto award = static_cast<int32_t>(std::clamp(whole, -1e9, 1e9));
     // The client's rounding: the share to two decimals, in single precision.
     const float percent = std::round(static_cast<float>(award) / 100.0f * 100.0f) / 100.0f;
     return static_cast<int64_t>((percent * 0.1f + 0.1f) * static_cast<float>(prizePool));

@@ -5,10 +5,13 @@
 #include "cars/IUICarAtlasController.h"
 #include "cars/IUICarBuyPowerController.h"
 #include "cars/IUICarShopController.h"
+#include "cars/IUICarShopData.h"
 #include "cars/IUIRankController.h"
+#include "cars/IUIShowCarController.h"
 #include "cars/UICarMenuController.h"
 #include "cars/UIShopController.h"
 #include "app/GameApplication.h"
+#include "race/StageFlowOpeners.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/UIName.h"
 
@@ -32,6 +35,17 @@ void InstallCarsOpeners(GUIManager& gui)
                                                 std::make_shared<IUICarBuyPowerData>(carId, std::move(watched), placement));
     };
     gui.openers.openRank = [&gui] { gui.PushPanel<IUIRankController>(UIName::IUIRank, std::make_shared<IUIRankData>()); };
+    // The stage flow's new-car reveal (its refill, car shop and ranking go through the
+    // panel manager's openers above); it outlives this panel manager, so it finds the game's own.
+    auto& stage = StageFlowOpeners::Instance();
+    stage.showCar = [](GameApplication* game, int carId, VoidDelegate closedFunc) {
+        if (game && game->guiManager) {
+            auto data = std::make_shared<IUIShowCarData>();
+            data->carId = carId;
+            data->closedFunc = std::move(closedFunc);
+            game->guiManager->PushPanel<IUIShowCarController>(UIName::IUIShowCar, data);
+        }
+    };
 }
 
 bool OpenGarageCarMenu(GameApplication* game, std::shared_ptr<UICarMenuData> data)

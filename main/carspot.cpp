@@ -51,6 +51,7 @@
 #include "app/LoadingManager.h"
 #include "app/UpdateManager.h"
 #include "cars/CarsOpeners.h"
+#include "race/IUICustomMapOpeners.h"
 #include "cars/RegisterCarsTypes.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
@@ -69,6 +70,9 @@
 #include "park/UIMapEditScene.h"
 #include "main/HeadlessRace.h"
 #include "race/RegisterRaceTypes.h"
+#include "race/StageFlowScreens.h"
+#include "app/ClientTools.h"
+#include "data/config/StringConfDataProvider.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
 #include "tools/emulator/game/VerificationService.h"
@@ -76,6 +80,7 @@
 #include "tools/scenario/ScenarioError.h"
 #include "tools/scenario/ScenarioPlayer.h"
 #include "engine/http/HttpClient.h"
+#include "engine/ui/Text.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/UIRealNameController.h"
 #include "ui/framework/GameUiLayer.h"
@@ -335,6 +340,8 @@ int main(int argc, char** argv)
             [](GameApplication& game, GameLauncher& launcher) -> std::unique_ptr<GameLauncher::UiLayer> {
                 auto layer = std::make_unique<GameUiLayer>(game, launcher);
                 InstallCarsOpeners(*layer->Gui());
+                StageFlowScreens::Install(*layer->Gui());
+                InstallCustomStageOpeners(*layer->Gui());
                 return layer;
             });
         RegisterCarsTypes();
@@ -364,6 +371,59 @@ int main(int argc, char** argv)
                 if (!opt.stopOn.empty()) {
                     scripted->StopOnPanel(opt.stopOn);
                 }
+                scripted->openPanel = [game](const std::string& name) {
+                    if (name == "IUIMap") {
+                        StageFlowScreens::OpenStageSelection(game);
+                        return true;
+                    }
+                    if (name == "IUIMain" && game->guiManager && game->guiManager->openers.openMainMenu) {
+                        game->guiManager->openers.openMainMenu();
+                        return true;
+                    }
+                    return false;
+                };
+                // What the player sees: the open panels, the last tips and the last requests.
+                scenario::ScenarioPlayer* seer = scripted.get();
+                emulator::GameLogic* server = logic.get();
+                scripted->sight = [game, seer, server] {
+                    std::string panels;
+                    if (game->guiManager) {
+                        for (const auto& ref : game->guiManager->panelStack) {
+                            if (IPanel* p = ref.Get(); p && p->gameObject()->ActiveInHierarchy()) {
+                                panels += (panels.empty() ? "" : ", ") + p->UIname();
+                            }
+                        }
+                    }
+                    std::string text = "panels [" + panels + "]";
+                    if (game->guiManager && game->guiManager->GetPanel("IUIGuide")) {
+                        engine::GameObject* step = seer->Find("PanelContainer/Panel<IUIGuide>/Anchor/labContent");
+                        const auto* label = step ? step->GetComponent<engine::Text>() : nullptr;
+                        text += " tutorial \"" + (label ? label->text() : std::string()) + "\"";
+                    }
+                    const auto& tips = seer->Tips();
+                    if (!tips.empty()) {
+                        text += " tip \"" + tips.back() + "\"";
+                    }
+                    if (server) {
+                        const auto requests = server->RaceRequests();
+                        if (!requests.empty()) {
+                            text += " request " + requests.back().operation + " (" + std::to_string(requests.size()) + " race requests)";
+                        }
+                    }
+                    return text;
+                };
+                // Tips reach the script too, by key and as shown.
+                auto shown = ClientTools::ShowTipsSink;
+                ClientTools::ShowTipsSink = [seer, shown](const std::string& key) {
+                    seer->NoteTip(key);
+                    const std::string text = StringConfDataProvider::GetInstance().GetValue(key);
+                    if (text != key) {
+                        seer->NoteTip(text);
+                    }
+                    if (shown) {
+                        shown(key);
+                    }
+                };
             }
             if (!script) {
                 auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
@@ -372,6 +432,10 @@ int main(int argc, char** argv)
             InstallParkHub(*game);
             ParkPanelOpeners::Instance().carMenu = OpenGarageCarMenu;
             ParkPanelOpeners::Instance().carMenuCar = GarageCarMenuCar;
+            ParkPanelOpeners::Instance().stageSelection = [](GameApplication* g, std::shared_ptr<IUIMapData> data) {
+                StageFlowScreens::OpenStageSelection(g, data ? data->mapConf : nullptr);
+                return true;
+            };
 
             HeadlessRace* race = nullptr;
             if (raceStage > 0) {
@@ -391,8 +455,8 @@ int main(int argc, char** argv)
                     if (scripted->Ended()) {
                         return true;
                     }
-                    // A race's script ends the run when it is done: every wait was met.
-                    if (race && scripted->GetState() == scenario::ScenarioPlayer::State::Finished) {
+                    // A script ends the run when it is done: every line passed.
+                    if (scripted->GetState() == scenario::ScenarioPlayer::State::Finished && (race || !opt.stay)) {
                         return true;
                     }
                 }
@@ -405,6 +469,14 @@ int main(int argc, char** argv)
                 }
                 if (!announced) {
                     announced = true;
+                    // The embedded server takes a race's end only on a stage the player has
+                    // reached: a race asked for on the command line starts from there.
+                    if (race && logic) {
+                        const int32_t reached = raceStage - 1;
+                        logic->EditPlayer(game->gameData->PlayerAddress, [reached](emulator::PlayerRecord& p) {
+                            p.maxCompletedMapId = std::max(p.maxCompletedMapId, reached);
+                        });
+                    }
                     engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", game->gameData->PlayerAddress,
                                      UILoadingController::instance ? UILoadingController::instance->EndCount() : 0);
                     if (opt.park) {

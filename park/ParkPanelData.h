@@ -30,10 +30,9 @@ struct UIParkingMapData {
     int32_t type = 0;
 };
 
-// The stage selection "IUIMap"; without a stage row it opens at the player's next stage.
-struct IUIMapData {
-    std::shared_ptr<Maps> map;
-};
+
+// The stage selection "IUIMap" (race/StageFlowData.h).
+struct IUIMapData;
 
 // The challenge search "UIChallenge".
 struct UIChallengeData {};

@@ -1,4 +1,5 @@
 #include "park/ParkPanelOpeners.h"
+#include "race/StageFlowData.h"
 
 #include "app/GameApplication.h"
 #include "data/entities/GDBuilding.h"

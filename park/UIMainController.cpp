@@ -19,6 +19,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "park/ParkPanelOpeners.h"
+#include "race/StageFlowData.h"
 #include "park/ParkSceneTools.h"
 #include "park/UIBuildingMoneyPanel.h"
 #include "park/UIMapEditScene.h"

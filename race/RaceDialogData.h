@@ -13,7 +13,8 @@
 
 // "UIGamePause": the race is held while it is open.
 struct UIGamePauseData {
-    std::string str;  // the stage's name
+    std::string str;        // the stage's name
+    bool isEditMap = false;  // the paused race is a custom stage's
 };
 
 // "IUIMapBackPlay": the hint's advert dialog; continuation runs once the hint is unlocked.

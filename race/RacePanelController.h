@@ -116,8 +116,16 @@ public:
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
-    // A panel destroyed without being hidden (the game torn down) still lets go of the hubs.
-    void OnDestroy() override { Unsubscribe(); }
+    // A panel destroyed without being hidden (the game torn down) still lets go of the hubs,
+    // and the loss label's shake, which would touch the destroyed label, stops.
+    void OnDestroy() override
+    {
+        Unsubscribe();
+        if (losePowerTween_) {
+            losePowerTween_->Kill();
+            losePowerTween_ = nullptr;
+        }
+    }
 
     // Called by other screens and the controls.
     void OnFuHuoSucc(engine::GameObject* point);

@@ -28,6 +28,33 @@ struct RacePanelOpeners {
     bool OpenBianJiLose(GameApplication* game, std::shared_ptr<UIBianJiLoseData> data) const;
 };
 
+// What a plain panel runs when hidden: nothing, except for the race results, whose
+// closedFun lets the serial task queue go on.
+template <typename Data>
+struct RaceShowDataClosed {
+    static void Run(const Data&) {}
+};
+template <>
+struct RaceShowDataClosed<UIResultData> {
+    static void Run(const UIResultData& d)
+    {
+        if (d.closedFun) {
+            auto closed = d.closedFun;
+            closed();
+        }
+    }
+};
+template <>
+struct RaceShowDataClosed<IUIEditStageResultData> {
+    static void Run(const IUIEditStageResultData& d)
+    {
+        if (d.closedFun) {
+            auto closed = d.closedFun;
+            closed();
+        }
+    }
+};
+
 // The plain panel the openers fall back to: it keeps its show data and, when hidden, runs
 // the data's closedFun where it has one.
 template <typename Data>
@@ -45,11 +72,8 @@ public:
     void OnShow(GameApplication*, std::shared_ptr<Data> shown) override { data = std::move(shown); }
     void OnHide() override
     {
-        if constexpr (requires { data->closedFun; }) {
-            if (data && data->closedFun) {
-                auto closed = data->closedFun;
-                closed();
-            }
+        if (data) {
+            RaceShowDataClosed<Data>::Run(*data);
         }
     }
 };

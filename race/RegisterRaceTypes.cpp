@@ -25,6 +25,7 @@
 #include "race/StageController.h"
 #include "race/RegisterReplayTypes.h"
 #include "race/RegisterVehicleTypes.h"
+#include "race/StageFlowScreens.h"
 #include "race/TruckController.h"
 #include "race/UIOperation.h"
 #include "race/UIOperationParkingSlotItem.h"
@@ -36,6 +37,7 @@
 #include "engine/ui/Text.h"
 #include "ui/widgets/EventListenerEx.h"
 #include "ui/widgets/RegisterWidgetTypes.h"
+#include "race/IUICustomMapOpeners.h"
 
 void RegisterRaceTypes()
 {
@@ -72,6 +74,7 @@ void RegisterRaceTypes()
     r.Register<LookAtCamera>("LookAtCamera").Field("objs", &LookAtCamera::objs);
     RegisterRaceScreenTypes();
     RegisterReplayTypes();
+    StageFlowScreens::Register();
 }
 
 // The race screen and its controls.
@@ -125,4 +128,5 @@ void RegisterRaceScreenTypes()
         .Field("mouseSensitivity", &fpsCamera::mouseSensitivity)
         .Field("playerBody", &fpsCamera::playerBody)
         .Field("joystick", &fpsCamera::joystick);
+    RegisterCustomStageTypes();
 }

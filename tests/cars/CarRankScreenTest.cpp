@@ -2,6 +2,7 @@
 // order with medals, avatars and names as written, and the player's own row on and off
 // the board.
 
+#include "data/entities/GDStageRankItem.h"
 #include "tests/cars/CarGameFixture.h"
 
 #include "cars/IUIRankController.h"
@@ -113,7 +114,20 @@ TEST_F(CarRankScreenTest, OffTheBoardTheOwnRowShowsTheNotRankedLabelAndTheStageB
     logic->Ranks().PutOnStage(3, Player()->UserInfo, 70, 0);
     logic->Ranks().PutOnStage(4, Player()->UserInfo, 50, 2);
     logic->Ranks().PutOnStage(5, rank->datas[0]->UserInfo, 90, 0);
-    ASSERT_TRUE(StepUntil([&] { return game->gameData->GetMapRank(5).has_value(); }));
+    // The boards of the seeded stages are there from the login: wait for the last put.
+    const std::string last = rank->datas[0]->UserInfo;
+    ASSERT_TRUE(StepUntil([&] {
+        auto rows = game->gameData->GetMapRank(5);
+        if (!rows) {
+            return false;
+        }
+        for (const auto& row : *rows) {
+            if (row->UserInfo == last && row->Score == 90) {
+                return true;
+            }
+        }
+        return false;
+    }));
     me = Open()->scriptMyRankItem;
     EXPECT_TRUE(Shown(me->labWeiRank));
     EXPECT_EQ(me->labScore->text(), "2");

@@ -137,10 +137,13 @@ TEST_F(CarShopServerTest, TheLoginBringsTheBoardsWithSamplePlayersWhoseAvatarsAr
     EXPECT_EQ(png->substr(1, 3), "PNG");
     EXPECT_FALSE(emulator::RankLogic::HttpAnswer("/avatars/../secret", "1.0.0").has_value());
 
-    // The hook puts the player on a stage board, and the index lists that board.
+    // The hook puts the player on a stage board beside its sample rivals, and the index
+    // lists that board.
     logic->Ranks().PutOnStage(3, Player()->UserInfo, 70, 0);
-    ASSERT_TRUE(StepUntil([&] { return game->gameData->GetMapRank(3).has_value(); }));
-    EXPECT_EQ(game->gameData->GetMapRank(3)->size(), 1u);
+    ASSERT_TRUE(StepUntil([&] {
+        auto rows = game->gameData->GetMapRank(3);
+        return rows && rows->size() == emulator::RankLogic::StageRivalCount + 1;
+    }));
     logic->Ranks().PutOnGlobal(Player()->UserInfo, 1000, 0);
     ASSERT_TRUE(StepUntil([&] { return game->gameData->GetAllPlayerRank().size() == items.size() + 1; }));
 }

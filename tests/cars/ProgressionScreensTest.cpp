@@ -588,7 +588,13 @@ TEST_F(ProgressionScreensTest, StageAchievementsFollowARaceThatRaisesTheHighestS
         return StepUntil([&] { return answered; });
     };
     auto progress = [&](int32_t id) { return game->gameData->GetAchievementById(id)->Progress; };
+    // Only a stage the player has reached can be finished.
+    auto reach = [&](int32_t maxCompleted) {
+        ASSERT_TRUE(logic->EditPlayer(Address(), [&](emulator::PlayerRecord& p) { p.maxCompletedMapId = maxCompleted; }));
+        ASSERT_TRUE(StepUntil([&] { return Player()->MaxCompletedMapId == maxCompleted; }));
+    };
 
+    reach(2);
     ASSERT_TRUE(finish(3, EMRaceResult::Completed));
     ASSERT_TRUE(StepUntil([&] { return progress(1) == 3; }));
     EXPECT_EQ(Player()->MaxCompletedMapId, 3);
@@ -597,6 +603,7 @@ TEST_F(ProgressionScreensTest, StageAchievementsFollowARaceThatRaisesTheHighestS
     StepFor(0.1);
     EXPECT_EQ(reached, std::vector<int32_t>{1});  // target 3
 
+    reach(4);
     ASSERT_TRUE(finish(5, EMRaceResult::Completed));
     ASSERT_TRUE(StepUntil([&] { return progress(2) == 5; }));
     StepFor(0.1);

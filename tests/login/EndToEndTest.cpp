@@ -328,13 +328,13 @@ TEST_F(EndToEndTest, TheTutorialSaveComesBackThroughTheServersEchoAndGmRoutesAre
     EXPECT_EQ(data.GetIndexByCarId("no such car"), 0);
 
     // A new player is on no stage board and not on the global one, which the server fills
-    // with its sample players; no custom stages are mirrored yet, and its tasks and
-    // achievements are all at progress 0.
+    // with its sample players; the shared custom stages are the server's samples, and its
+    // tasks and achievements are all at progress 0.
     EXPECT_FALSE(data.GetMapRank(1).has_value());
     for (const auto& item : data.GetAllPlayerRank()) {
         EXPECT_NE(item->UserInfo, player->UserInfo);
     }
-    EXPECT_TRUE(data.GetCustorMapList().empty());
+    EXPECT_EQ(data.GetCustorMapList().size(), emulator::CustomStageLogic().Stages().size());
     EXPECT_FALSE(data.GetTasksByType(1).empty());
     EXPECT_FALSE(data.ShowTaskRedByType(1));
     EXPECT_FALSE(data.ShowAchievementRed());

@@ -11,9 +11,7 @@
 #include "ui/screens/UITipsController.h"
 #include "ui/screens/UIWaitController.h"
 
-#if __has_include("net/NetworkException.h")
 #include "net/NetworkException.h"
-#endif
 
 class NoticesTest : public PanelFixture {
 protected:
@@ -181,7 +179,6 @@ TEST_F(NoticesTest, NetworkErrorTexts)
     auto* tips = gui->GetPanel("UITips")->gameObject()->GetComponent<UIInfoTips>();
     gui->CommonNetworkErrorHandler(nullptr);
     gui->CommonNetworkErrorHandler(std::make_exception_ptr(std::runtime_error("boom")));
-#if __has_include("net/NetworkException.h")
     gui->CommonNetworkErrorHandler(std::make_exception_ptr(Orvan::NetworkException(3, "no money")));
     // The transport gave up or there is none: the reconnect dialog speaks for that.
     gui->CommonNetworkErrorHandler(std::make_exception_ptr(
@@ -189,9 +186,6 @@ TEST_F(NoticesTest, NetworkErrorTexts)
     gui->CommonNetworkErrorHandler(std::make_exception_ptr(Orvan::NoTransportError()));
     EXPECT_EQ(tips->_TipStringList,
               (std::vector<std::string>{"Network Error", "Network Error", "Network Error: no money"}));
-#else
-    EXPECT_EQ(tips->_TipStringList, (std::vector<std::string>{"Network Error", "Network Error"}));
-#endif
 }
 
 TEST_F(NoticesTest, RulesReachTheManagerThroughItsInterface)

@@ -30,7 +30,7 @@ TEST_F(PanelManagerTest, FullScenePushHidesBelowAndPopShowsAgain)
 {
     auto* a = gui->PushPanel<PlainPanel>("UISeting");
     auto* b = gui->PushPanel<PlainPanel>("UIGM");
-    auto* full = gui->PushPanel<FullPanel>("IUIMap");
+    auto* full = gui->PushPanel<FullPanel>("IUICustomMap");
     ASSERT_TRUE(a && b && full);
     EXPECT_FALSE(Active(a));
     EXPECT_FALSE(Active(b));
@@ -41,7 +41,7 @@ TEST_F(PanelManagerTest, FullScenePushHidesBelowAndPopShowsAgain)
     EXPECT_TRUE(Active(a));
     EXPECT_TRUE(Active(b));
     EXPECT_EQ(openEvents, (std::vector<std::string>{"UISeting", "UIGM"}));
-    EXPECT_EQ(gui->GetPanel("IUIMap"), nullptr);
+    EXPECT_EQ(gui->GetPanel("IUICustomMap"), nullptr);
     EXPECT_EQ(gui->TopPanel(), b);
 }
 
@@ -71,7 +71,7 @@ TEST_F(PanelManagerTest, MissingTemplateOpensNothing)
 TEST_F(PanelManagerTest, BackdropForEachMaskType)
 {
     gui->AddDefaultPanel();
-    gui->PushPanel<FullPanel>("IUIMap");
+    gui->PushPanel<FullPanel>("IUICustomMap");
     struct Case {
         std::function<IPanel*()> push;
         bool shown;
@@ -108,14 +108,14 @@ TEST_F(PanelManagerTest, TapOnBackdropClosesOnlyTheClickableKind)
     gui->RegisterTemplate("MaskDialog", engine::Template::Read("MaskDialog", blank, "MaskDialog"));
     gui->RegisterTemplate("ClickDialog", engine::Template::Read("ClickDialog", blank, "ClickDialog"));
     gui->AddDefaultPanel();
-    gui->PushPanel<FullPanel>("IUIMap");
+    gui->PushPanel<FullPanel>("IUICustomMap");
     auto* dialog = gui->PushPanel<MaskPanel>("MaskDialog");
     ASSERT_TRUE(ui.Click("Canvas/PanelContainer/Panel<UIMask>/Anchor/mask")) << ui.LastError();
     EXPECT_EQ(gui->TopPanel(), dialog);
     gui->PopPanel();
     gui->PushPanel<ClickMaskPanel>("ClickDialog");
     ASSERT_TRUE(ui.Click("Canvas/PanelContainer/Panel<UIMask>/Anchor/mask")) << ui.LastError();
-    EXPECT_EQ(gui->TopPanel()->UIname(), "IUIMap");
+    EXPECT_EQ(gui->TopPanel()->UIname(), "IUICustomMap");
 }
 
 TEST_F(PanelManagerTest, DefaultPanelsOnAnEmptyStackAndAboveTheTop)
@@ -138,7 +138,7 @@ TEST_F(PanelManagerTest, CameraFollowsTheTopmostFullScenePanel)
     auto* camObject = engine::GameObject::Create("Main Camera");
     auto* cam = camObject->AddComponent<MainCameraController>();
     cam->game = game.get();
-    auto* first = gui->PushPanel<CameraPanel>("IUIMap");
+    auto* first = gui->PushPanel<CameraPanel>("IUICustomMap");
     EXPECT_EQ(gui->CameraControlPanel(), first);
     gui->PushPanel<PlainPanel>("UIGM");  // not full scene: the camera panel stays
     EXPECT_EQ(gui->CameraControlPanel(), first);
@@ -251,11 +251,11 @@ TEST_F(PanelManagerTest, OpeningsOfConfiguredPanelsAreTraced)
     };
     gui->PushPanel<PlainPanel>("UIGM");  // configuration not loaded yet: nothing traced
     auto config = std::make_shared<BaseConfig>();
-    config->NeedTGAUIs = "IUIMap&UIReconnect&UIShop";
+    config->NeedTGAUIs = "IUICustomMap&UIReconnect&UIShop";
     ConstValueDataProvider::GetInstance().InitJson(config);
-    gui->PushPanel<FullPanel>("IUIMap");
+    gui->PushPanel<FullPanel>("IUICustomMap");
     gui->PushPanel<PlainPanel>("UIReconnect");  // never traced
     gui->PushPanel<PlainPanel>("UISeting");
     ConstValueDataProvider::GetInstance().InitJson(nullptr);
-    EXPECT_EQ(traced, std::vector<std::string>{"PanelOpen:IUIMap"});
+    EXPECT_EQ(traced, std::vector<std::string>{"PanelOpen:IUICustomMap"});
 }

@@ -10,6 +10,7 @@
 #include "net/messages/ReqEndRaceAtlas.h"
 #include "net/messages/RespEndRaceAtlas.h"
 #include "race/RacePanelOpeners.h"
+#include "race/UIResultController.h"
 #include "tests/race/RaceGameFixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
     IPanel* Result() const { return gui->GetPanel("UIResult"); }
     std::shared_ptr<UIResultData> ResultData() const
     {
-        auto* panel = dynamic_cast<RaceShowDataPanel<UIResultData>*>(Result());
+        auto* panel = dynamic_cast<UIResultController*>(Result());
         return panel ? panel->data : nullptr;
     }
     ReqEndRaceAtlas LastEnd() const

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "app/GuideManager.h"
 #include "app/MusicManager.h"
+#include "engine/Time.h"
+#include "race/IUIMapBackPlayController.h"
+#include "race/UIGamePauseController.h"
 #include "app/TimerManager.h"
 #include "app/PlayerPrefsManager.h"
 #include "data/config/CarDataProvider.h"
@@ -75,6 +80,9 @@ protected:
 
     RacePanelController* Open(int mapId, int carId = 1001)
     {
+        // The player has reached the stage, so the server takes the race's end.
+        logic->EditPlayer(game->gameData->PlayerAddress,
+                          [mapId](emulator::PlayerRecord& p) { p.maxCompletedMapId = std::max(p.maxCompletedMapId, mapId - 1); });
         auto row = MapDataProvider::GetInstance().GetDataById(mapId);
         race = Root().StartMapRace(row, carId);
         for (const std::string& key : {row->PrefabUrl(), race->RaceCar->BaseCar->PrefabUrl()}) {
@@ -292,9 +300,19 @@ TEST_F(RacePanelTest, StopOpensThePauseWithTheStageName)
     ASSERT_TRUE(Open(3));
     Countdown();
     panel->OnStop();
-    auto* pause = dynamic_cast<RaceShowDataPanel<UIGamePauseData>*>(gui->GetPanel("UIGamePause"));
+    auto* pause = dynamic_cast<UIGamePauseController*>(gui->GetPanel("UIGamePause"));
     ASSERT_TRUE(pause);
     EXPECT_EQ(pause->data->str, race->mapData->GetName());
+    EXPECT_EQ(pause->labTitle->text(), race->mapData->GetName());
+    // The pause holds the race and the clock until the player goes on.
+    EXPECT_TRUE(race->isGamePause);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_FALSE(race->RaceCar->isCDTimeIng);
+    pause->OnJiXuClick();
+    EXPECT_FALSE(gui->GetPanel("UIGamePause"));
+    EXPECT_FALSE(race->isGamePause);
+    EXPECT_TRUE(race->RaceCar->isCDTimeIng);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
 TEST_F(RacePanelTest, ControlsTable)
@@ -493,11 +511,13 @@ TEST_F(RacePanelTest, HintButton)
     ASSERT_TRUE(panel->btnBackPlay->GetGameObject()->ActiveSelf());
     // Not unlocked: the advert dialog.
     panel->OnBackPlay();
-    auto* dialog = dynamic_cast<RaceShowDataPanel<IUIMapBackPlayData>*>(gui->GetPanel("IUIMapBackPlay"));
+    auto* dialog = dynamic_cast<IUIMapBackPlayController*>(gui->GetPanel("IUIMapBackPlay"));
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->data->adName, "adVideo_huifang");
     EXPECT_EQ(race->RaceCar->GearValue, 0);
-    gui->ClosePanel("IUIMapBackPlay");
+    EXPECT_TRUE(race->isGamePause);  // the dialog holds the race until its close
+    dialog->OnClosed();
+    EXPECT_FALSE(race->isGamePause);
     // Unlocked: the hint of the next slot at once; a tap while it is pending does nothing.
     Player()->SaveMapHuiFangAD(3);
     panel->isCanClick = true;

@@ -31,6 +31,8 @@ protected:
             return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
                 .count();
         };
+        // A player who has reached stage 3, so the server takes the race's end.
+        ASSERT_TRUE(logic->EditPlayer(game->gameData->PlayerAddress, [](emulator::PlayerRecord& p) { p.maxCompletedMapId = 2; }));
         auto row = MapDataProvider::GetInstance().GetDataById(3);
         race = Root().StartMapRace(row, 1001);
         const std::vector<std::string> keys = {row->PrefabUrl(), race->RaceCar->BaseCar->PrefabUrl()};

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,7 @@
 #include "race/CarspotController.h"
 #include "race/RaceCarModel.h"
 #include "race/RaceDialogData.h"
+#include "race/IUIMapBackPlayController.h"
 #include "race/RacePanelBackPlayController.h"
 #include "race/RacePanelBackPlayItem.h"
 #include "race/RacePanelController.h"
@@ -90,6 +93,9 @@ protected:
     }
     RacePanelController* Open(int mapId, int carId = 1001)
     {
+        // The player has reached the stage, so the server takes the race's end.
+        logic->EditPlayer(game->gameData->PlayerAddress,
+                          [mapId](emulator::PlayerRecord& p) { p.maxCompletedMapId = std::max(p.maxCompletedMapId, mapId - 1); });
         auto row = MapDataProvider::GetInstance().GetDataById(mapId);
         race = Root().StartMapRace(row, carId);
         Load(row->PrefabUrl());
@@ -260,12 +266,10 @@ TEST_F(ReplayScreenTest, StageTwoHintWithTheSampleReplay)
     ASSERT_TRUE(Open(2));
     Countdown();
     panel->OnBackPlay();
-    auto* dialog = dynamic_cast<RaceShowDataPanel<IUIMapBackPlayData>*>(gui->GetPanel("IUIMapBackPlay"));
+    auto* dialog = dynamic_cast<IUIMapBackPlayController*>(gui->GetPanel("IUIMapBackPlay"));
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(HintIndexes().empty());
-    auto unlock = dialog->data->func;
-    gui->ClosePanel("IUIMapBackPlay");
-    unlock();  // the advert was watched
+    dialog->OnAD();  // the advert is watched; the dialog closes and the race stays held
     ASSERT_TRUE(StepUntil([&] { return gui->GetPanel("RacePanelBackPlay") != nullptr; }));
     EXPECT_EQ(HintIndexes(), std::vector<int>{1});
     EXPECT_TRUE(Player()->IsMapHuiFangAD(2));

@@ -294,7 +294,10 @@ TEST_F(MenuTest, PreviousAndNextWrapOverTheUnlockedShowroomCars)
     LaunchToMenu();
     auto player = Player();
     Edit([](auto& p) { p.unlockedCars[1003] = true; p.unlockedCars[1005] = true; p.cars[1003] = ""; },
-         [&] { return player->CarAtlas->UnlockedCars->size() == 3; });
+         [&] {
+             const bool* owned = player->CarAtlas->UnlockedCars->Find(1005);
+             return owned && *owned;
+         });
     EXPECT_EQ(menu->ShowroomCars(), (std::vector<int32_t>{1001, 1003, 1005}));
     const std::pair<const char*, int32_t> presses[] = {
         {"Anchor/btnPrev", 1005}, {"Anchor/btnNext", 1001}, {"Anchor/btnNext", 1003}, {"Anchor/btnNext", 1005},
@@ -319,6 +322,9 @@ TEST_F(MenuTest, TheCarShopTutorialIsMarkedAndOpenedInTheSameShow)
     Launch();
     ASSERT_TRUE(StepUntil([this] { return Open("IUIMain"); }));
     auto player = Player();
+    // The first show marks the shop tutorial; wait for the server's echo of that mark, so the
+    // edit below is not overwritten by a mark still in flight.
+    ASSERT_TRUE(StepUntil([&] { return player->IsGuideEd(GuideFuncType::CarShop); }));
     ASSERT_TRUE(logic->EditPlayer(PlayerAddress(), [](auto& p) { p.clientSaves["guide"] = "1"; }));
     // The first show marked the shop tutorial (with the stage one); the edit takes it back.
     ASSERT_TRUE(StepUntil([&] { return player->IsGuideEd(GuideFuncType::Map) && !player->IsGuideEd(GuideFuncType::CarShop); }));

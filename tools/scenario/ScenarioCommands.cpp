@@ -4,6 +4,8 @@
 
 #include "engine/Time.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
+#include "engine/GameObject.h"
 #include "tools/scenario/InputCommands.h"
 #include "tools/scenario/ScenarioArgs.h"
 #include "tools/scenario/ScenarioPlayer.h"
@@ -131,6 +133,83 @@ private:
     double elapsed_ = 0.0;
 };
 
+class OpenStep : public ScenarioStep {
+public:
+    explicit OpenStep(std::string name) : name_(std::move(name)) {}
+    bool Tick(ScenarioPlayer& player) override
+    {
+        if (!player.openPanel || !player.openPanel(name_)) {
+            player.Fail(fmt::format("line {}: open {}: the game has no opener of that name", line, name_));
+            return false;
+        }
+        player.Log(fmt::format("open {}", name_));
+        return true;
+    }
+
+private:
+    std::string name_;
+};
+
+// Waits until a text shows on screen, or until a tip with it was shown since the line began.
+class TextStep : public ScenarioStep {
+public:
+    TextStep(std::string text, double timeout, bool tip) : text_(std::move(text)), timeout_(timeout), tip_(tip) {}
+    bool Tick(ScenarioPlayer& player) override
+    {
+        if (first_) {
+            first_ = false;
+            tipsBefore_ = player.Tips().size();
+        }
+        if (tip_) {
+            const auto& tips = player.Tips();
+            for (std::size_t i = tipsBefore_; i < tips.size(); ++i) {
+                if (tips[i].find(text_) != std::string::npos) {
+                    return true;
+                }
+            }
+        } else if (player.FindText(text_)) {
+            return true;
+        }
+        elapsed_ += engine::Time::UnscaledDeltaTime();
+        if (elapsed_ > timeout_) {
+            player.Fail(fmt::format("line {}: {} \"{}\" did not show within {} s", line, command, text_, timeout_));
+        }
+        return false;
+    }
+
+private:
+    std::string text_;
+    double timeout_;
+    bool tip_;
+    bool first_ = true;
+    std::size_t tipsBefore_ = 0;
+    double elapsed_ = 0.0;
+};
+
+// The text at a path shows exactly TEXT now.
+class ExpectTextStep : public ScenarioStep {
+public:
+    ExpectTextStep(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
+    bool Tick(ScenarioPlayer& player) override
+    {
+        engine::GameObject* go = player.Find(path_);
+        const auto* label = go ? go->GetComponent<engine::Text>() : nullptr;
+        if (!label) {
+            player.Fail(fmt::format("line {}: expect-text {}: {}", line, path_, go ? "no text there" : "no such object"));
+            return false;
+        }
+        if (label->text() != text_) {
+            player.Fail(fmt::format("line {}: expect-text {}: \"{}\" expected, \"{}\" shown", line, path_, text_, label->text()));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::string path_;
+    std::string text_;
+};
+
 class StopOnStep : public ScenarioStep {
 public:
     explicit StopOnStep(std::string name) : name_(std::move(name)) {}
@@ -173,6 +252,26 @@ std::vector<ScenarioCommands::Command> MakeTable()
              a.Expect(1, 2, "panel NAME [SECONDS]");
              return std::make_unique<PanelStep>(a.Word(0, "NAME"),
                                                 a.SecondsOr(1, "SECONDS", ScenarioCommands::PanelTimeoutSeconds));
+         }},
+        {"open", "open NAME",
+         [](Args a) {
+             a.Expect(1, 1, "open NAME");
+             return std::make_unique<OpenStep>(a.Word(0, "NAME"));
+         }},
+        {"text", "text TEXT [SECONDS]",
+         [](Args a) {
+             a.Expect(1, 2, "text TEXT [SECONDS]");
+             return std::make_unique<TextStep>(a.Word(0, "TEXT"), a.SecondsOr(1, "SECONDS", ScenarioCommands::PanelTimeoutSeconds), false);
+         }},
+        {"tip", "tip TEXT [SECONDS]",
+         [](Args a) {
+             a.Expect(1, 2, "tip TEXT [SECONDS]");
+             return std::make_unique<TextStep>(a.Word(0, "TEXT"), a.SecondsOr(1, "SECONDS", ScenarioCommands::PanelTimeoutSeconds), true);
+         }},
+        {"expect-text", "expect-text PATH TEXT",
+         [](Args a) {
+             a.Expect(2, 2, "expect-text PATH TEXT (quote a text with spaces)");
+             return std::make_unique<ExpectTextStep>(a.Word(0, "PATH"), a.Word(1, "TEXT"));
          }},
         {"stop-on", "stop-on NAME",
          [](Args a) {

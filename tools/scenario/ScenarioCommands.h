@@ -23,6 +23,10 @@ class ScenarioArgs;
 //   wait SECONDS                lets SECONDS of frame time pass
 //   frames N                    lets N frames pass
 //   panel NAME [SECONDS]        waits until the panel NAME is open (default time-out 30 s)
+//   open NAME                   opens the panel NAME as the game's own opener does
+//   text TEXT [SECONDS]         waits until an active text shows TEXT (default time-out 30 s)
+//   tip TEXT [SECONDS]          waits until a tip with TEXT is shown
+//   expect-text PATH TEXT       the text at PATH shows exactly TEXT now
 //   stop-on NAME                from here on, ends the run as soon as the panel NAME is open
 class ScenarioCommands {
 public:

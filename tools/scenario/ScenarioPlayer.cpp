@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace scenario {
 
@@ -30,11 +31,13 @@ void ScenarioPlayer::Log(const std::string& text) const
     }
 }
 
+std::string ScenarioPlayer::Sees() const { return sight ? " | sees " + sight() : std::string(); }
+
 void ScenarioPlayer::Fail(std::string reason)
 {
     if (state_ == State::Running) {
         state_ = State::Failed;
-        failure_ = std::move(reason);
+        failure_ = std::move(reason) + Sees();
         Log("failed: " + failure_);
     }
 }
@@ -60,6 +63,9 @@ void ScenarioPlayer::Tick()
     } catch (const std::exception& e) {
         Fail("line " + std::to_string(step.line) + ": " + step.command + ": " + e.what());
         return;
+    }
+    if (state_ == State::Running && done) {
+        Log("line " + std::to_string(step.line) + ": " + step.command + " passed" + Sees());
     }
     if (state_ == State::Running && done && ++next_ == script_.steps.size()) {
         state_ = State::Finished;
@@ -120,6 +126,38 @@ engine::GameObject* ScenarioPlayer::Find(std::string_view path) const
             }
             for (std::size_t i = 0; i < t->ChildCount(); ++i) {
                 next.push_back(t->GetChild(i));
+            }
+        }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
+engine::GameObject* ScenarioPlayer::FindText(std::string_view text) const
+{
+    engine::World* world = engine::World::Current();
+    if (!world) {
+        return nullptr;
+    }
+    std::vector<engine::Transform*> level;
+    for (engine::Scene* scene : world->Scenes()) {
+        for (engine::GameObject* root : scene->GetRootGameObjects()) {
+            if (root->ActiveInHierarchy()) {
+                level.push_back(root->GetTransform());
+            }
+        }
+    }
+    while (!level.empty()) {
+        std::vector<engine::Transform*> next;
+        for (engine::Transform* t : level) {
+            engine::GameObject* go = t->GetGameObject();
+            if (const auto* label = go->GetComponent<engine::Text>(); label && label->text().find(text) != std::string::npos) {
+                return go;
+            }
+            for (std::size_t i = 0; i < t->ChildCount(); ++i) {
+                if (t->GetChild(i)->GetGameObject()->ActiveSelf()) {
+                    next.push_back(t->GetChild(i));
+                }
             }
         }
         level = std::move(next);

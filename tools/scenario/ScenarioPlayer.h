@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 #include "tools/scenario/ScenarioScript.h"
@@ -39,9 +40,19 @@ public:
     const std::string& StoppedOn() const { return stoppedOn_; }
     // Where the player writes what it does; the engine's info log by default.
     std::function<void(const std::string&)> log;
+    // The game's side, filled by whoever runs the script: opening a panel by name (false when
+    // the game has no opener of that name) and what the player sees now (open panels, the
+    // last tips, the requests sent), which every finished or failed line is logged with.
+    std::function<bool(const std::string& panelName)> openPanel;
+    std::function<std::string()> sight;
+    // The game reports each tip it shows; the tip command waits for one.
+    void NoteTip(const std::string& text) { tips_.push_back(text); }
+    const std::vector<std::string>& Tips() const { return tips_; }
 
     // For the steps.
     engine::GameObject* Find(std::string_view path) const;
+    // The first active text anywhere that shows `text` (as a part of it); none when no text does.
+    engine::GameObject* FindText(std::string_view text) const;
     // True with the object's centre when the pointer there would reach it; else why not.
     bool Reachable(std::string_view path, engine::Vector2& at, std::string& why) const;
     bool PanelOpen(const std::string& name) const { return panelOpen_ && panelOpen_(name); }
@@ -57,6 +68,8 @@ private:
     std::string failure_;
     std::string stopPanel_;
     std::string stoppedOn_;
+    std::vector<std::string> tips_;
+    std::string Sees() const;
 };
 
 }  // namespace scenario

@@ -27,10 +27,7 @@
 #include "ui/screens/UITipsController.h"
 #include "ui/screens/UIWaitController.h"
 
-#if __has_include("net/NetworkException.h")
 #include "net/NetworkException.h"
-#define CARSPOT_HAS_NETWORK_EXCEPTION 1
-#endif
 
 namespace {
 constexpr const char* kPanelLabel = "PanelPrefab";
@@ -423,7 +420,6 @@ void GUIManager::CommonNetworkErrorHandler(std::exception_ptr ex)
     if (ex) {
         try {
             std::rethrow_exception(ex);
-#ifdef CARSPOT_HAS_NETWORK_EXCEPTION
         } catch (const Orvan::NetworkException& e) {
             if (e.Code == Orvan::NetworkException::NoTransportCode) {
                 return;  // the transport gave up: the reconnect dialog speaks for it
@@ -431,7 +427,6 @@ void GUIManager::CommonNetworkErrorHandler(std::exception_ptr ex)
             text = "Network Error: " + e.Message();
         } catch (const Orvan::NoTransportError&) {
             return;
-#endif
         } catch (...) {
         }
     }

@@ -133,6 +133,11 @@ public:
         std::function<void(bool isShowGuide)> openCarShop;
         std::function<void(int carId, std::function<void()> watched, const std::string& placement)> openCarBuyPower;
         std::function<void()> openRank;
+        // The custom stage list, its unlock dialog (with what runs once it is unlocked) and
+        // the code search.
+        std::function<void()> openCustomMap;
+        std::function<void(std::function<void()>)> openCustomMapConfirm;
+        std::function<void()> openEditStageSearch;
     } openers;
 
 private:

@@ -18,7 +18,15 @@ PlaceholderPanel* MenuTargets::OpenPlaceholder(GUIManager& gui, const std::strin
     return gui.PushPanel<PlaceholderPanel>(name, data);
 }
 
-void MenuTargets::OpenStageSelection(GUIManager& gui) { OpenPlaceholder(gui, "IUIMap", true); }
+void MenuTargets::OpenStageSelection(GUIManager& gui)
+{
+    // The race layer gives the panel manager the stage selection once it is built in.
+    if (gui.openers.openStageSelection) {
+        gui.openers.openStageSelection();
+        return;
+    }
+    OpenPlaceholder(gui, "IUIMap", true);
+}
 
 void MenuTargets::OpenCarBuyPower(GUIManager& gui, int carId, std::function<void()> watched, const std::string& placement)
 {
@@ -49,14 +57,32 @@ void MenuTargets::OpenCarShop(GUIManager& gui, bool isShowGuide)
     }
 }
 
-void MenuTargets::OpenCustomMap(GUIManager& gui) { OpenPlaceholder(gui, "IUICustomMap", true); }
+void MenuTargets::OpenCustomMap(GUIManager& gui)
+{
+    if (gui.openers.openCustomMap) {
+        gui.openers.openCustomMap();
+        return;
+    }
+    OpenPlaceholder(gui, "IUICustomMap", true);
+}
 
 void MenuTargets::OpenCustomMapConfirm(GUIManager& gui, std::function<void()> confirmed)
 {
+    if (gui.openers.openCustomMapConfirm) {
+        gui.openers.openCustomMapConfirm(std::move(confirmed));
+        return;
+    }
     OpenPlaceholder(gui, "IUICustomMapConfirm", false, 0, std::move(confirmed));
 }
 
-void MenuTargets::OpenEditStageSearch(GUIManager& gui) { OpenPlaceholder(gui, "IUIEditStageSearch", false); }
+void MenuTargets::OpenEditStageSearch(GUIManager& gui)
+{
+    if (gui.openers.openEditStageSearch) {
+        gui.openers.openEditStageSearch();
+        return;
+    }
+    OpenPlaceholder(gui, "IUIEditStageSearch", false);
+}
 void MenuTargets::OpenRank(GUIManager& gui)
 {
     if (gui.openers.openRank) {

@@ -94,6 +94,7 @@ GameRules GameRules::FromConfigText(const std::string& json, const std::string& 
     park.firstCarTemplateId = rules.firstCarTemplateId;
     rules.park = std::make_shared<const ParkRules>(std::move(park));
     rules.garage = std::make_shared<const GarageRules>(GarageRules::FromConfig(parsed));
+    rules.stage = std::make_shared<const StageRules>(StageRules::FromConfig(*config));
     rules.challenge = std::make_shared<const ChallengeRules>(ChallengeRules::FromConfig(parsed));
     return rules;
 }
@@ -102,6 +103,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
 {
     RankLogic::Serve(server_, engine::Application::Version());
     rank_ = std::make_unique<RankLogic>(server_);
+    customStages_ = std::make_unique<CustomStageLogic>();
     carShop_ = std::make_unique<CarShopLogic>(options_.rules.carShop, [this](const std::string& address, const auto& fn) {
         auto lock = Lock();
         Player* p = PlayerAtLocked(address);
@@ -155,6 +157,8 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         });
     editor_ = std::make_unique<EditorLogic>(
         [this](const std::string& address, const auto& fn) { return WithParkPlayer(address, fn); });
+    stage_ = std::make_unique<StageLogic>(*this, *rank_, *race_,
+                                          options_.rules.stage ? options_.rules.stage : std::make_shared<const StageRules>());
     challenge_ = std::make_unique<ChallengeLogic>(
         server_, *this, options_.rules.challenge ? *options_.rules.challenge : ChallengeRules{});
     park_->OnChallengeMade([this](RequestContext& c, const std::string& challenge, const std::string& challenger) {
@@ -183,6 +187,8 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         carShop_->Install(r);
         garage_->Install(r);
         editor_->Install(r);
+        stage_->Install(r);
+        customStages_->Install(r);
         challenge_->Install(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
@@ -229,6 +235,7 @@ GameLogic::Player& GameLogic::NewPlayer(const std::string& token)
     player.unlockedCars[firstCar] = true;
     player.actionPoints[firstCar] = rules.firstCarPower;
     player.selectedCarId = firstCar;
+    stage_->NewPlayer(player);
     player.gold = rules.defaultGold;
     player.diamond = rules.defaultDiamond;
     player.parkingMapId = rules.parkingMapId;
@@ -254,6 +261,8 @@ void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
     c.Notify(player.address + ".$update$", full.Bytes());
     c.Notify(player.address + ".$update$", progress_->LoginDelta(player.address));
     rank_->SendLogin(c, player.id);
+    stage_->SendLogin(c, player);
+    customStages_->SendLogin(c, player.id);
     c.Notify(player.userInfoAddress + ".$update$",
              Orvan::DeltaWriter().String(0, player.id).String(1, player.name).String(2, player.avatar).Bytes());
 }
@@ -314,6 +323,17 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> GameLogic::Edit(Player
                          Orvan::DeltaWriter().String(1, player.name).String(2, player.avatar).Bytes());
     }
     return out;
+}
+
+std::optional<GameLogic::Notes> GameLogic::EditForRequest(const std::string& address,
+                                                           const std::function<void(PlayerRecord&)>& edit)
+{
+    std::lock_guard lock(mutex_);
+    Player* player = FindPlayer(address);
+    if (!player) {
+        return std::nullopt;
+    }
+    return Edit(*player, edit);
 }
 
 bool GameLogic::EditPlayer(const std::string& addressOrId, const std::function<void(PlayerRecord&)>& edit)

@@ -21,7 +21,9 @@
 #include "tools/emulator/game/RankLogic.h"
 #include "tools/emulator/game/ProgressRules.h"
 #include "tools/emulator/game/ShopLogic.h"
+#include "tools/emulator/game/StageLogic.h"
 #include "tools/emulator/game/TaskLogic.h"
+#include "tools/emulator/game/CustomStageLogic.h"
 
 namespace emulator {
 
@@ -41,6 +43,7 @@ struct GameRules {
     std::shared_ptr<const CarShopRules> carShop;  // car shops and power refills
     std::shared_ptr<const ParkRules> park;  // the new player's park, gold and search prices
     std::shared_ptr<const GarageRules> garage;  // car level-ups and sales, the car-box shop
+    std::shared_ptr<const StageRules> stage;  // start cost, trial cars, boards, doubled rewards
     std::shared_ptr<const ChallengeRules> challenge;  // challenge awards and car cooldowns
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
     // The hint replays the server answers, "<stage id>-<slot from 1>.txt" in the content
@@ -114,6 +117,8 @@ public:
     TaskLogic& Tasks() { return *tasks_; }
     ShopLogic& Shop() { return *shop_; }
     RankLogic& Ranks() { return *rank_; }
+    // The shared custom stages.
+    CustomStageLogic& CustomStages() { return *customStages_; }
     // The challenge routes, with the draws' seed and the challenge-log hook.
     ChallengeLogic& Challenges() { return *challenge_; }
 
@@ -131,6 +136,13 @@ public:
     // A car added to `cars` with an empty entity id gets one.
     bool EditPlayer(const std::string& addressOrId, const std::function<void(PlayerRecord&)>& edit);
     std::optional<PlayerRecord> PlayerByAddress(const std::string& addressOrId) const;
+
+    // For the area handlers: edits the player at this address under the lock and returns
+    // the notifications the edit needs, in order, for the handler to send before its answer;
+    // none when there is no such player.
+    using Notes = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
+    std::optional<Notes> EditForRequest(const std::string& address, const std::function<void(PlayerRecord&)>& edit);
+    StageLogic& Stages() { return *stage_; }
 
 private:
     RouteReply PlatformLogin(RequestContext& c);
@@ -165,10 +177,12 @@ private:
     std::unique_ptr<RankLogic> rank_;
     std::unique_ptr<GarageLogic> garage_;
     std::unique_ptr<EditorLogic> editor_;
+    std::unique_ptr<StageLogic> stage_;
     std::unique_ptr<ChallengeLogic> challenge_;
     CarShopPlayerState CarShopStateOf(Player& p);
     bool GarageEdit(const std::string& address, const GarageLogic::Change& change, std::string& refusal,
                     GarageLogic::Notes& notes);
+    std::unique_ptr<CustomStageLogic> customStages_;
 };
 
 }  // namespace emulator

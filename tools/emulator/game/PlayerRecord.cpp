@@ -177,6 +177,13 @@ Orvan::DeltaWriter PlayerRecord::Delta(const PlayerRecord& b, const PlayerRecord
         d.Int32(19, a.authorizedPlatform);
         changed = true;
     }
+    Orvan::MapDelta best;
+    if (MapDiff(b.bestRecords, a.bestRecords, best, [](auto& m, int32_t k, const BestRecord& v) {
+            m.Put(k, Orvan::DeltaWriter().Int32(1, k).Int32(2, v.carId).Int32(3, v.time));
+        })) {
+        d.Map(22, best);
+        changed = true;
+    }
     bool atlasChanged = false;
     const Orvan::DeltaWriter atlas = AtlasDelta(b, a, atlasChanged);
     if (atlasChanged) {

@@ -13,6 +13,13 @@ class DeltaWriter;
 
 namespace emulator {
 
+// A stage's best drive (GDPlayer.BestRecords).
+struct BestRecord {
+    int32_t carId = 0;
+    int32_t time = 0;  // milliseconds
+    bool operator==(const BestRecord&) const = default;
+};
+
 // What the emulator stores of one player: the fields of GDPlayer (and its car collection)
 // that the server side changes. Tests edit it through GameLogic::EditPlayer.
 struct PlayerRecord {
@@ -44,6 +51,7 @@ struct PlayerRecord {
     std::vector<int64_t> savedRobots;
     std::vector<int64_t> loadedRobots;
     ParkState park;  // the park logic's
+    std::map<int32_t, BestRecord> bestRecords;  // by stage id
 
     // A car's level and rolled skill; a car without an entry in `carGrowth` is at level 1
     // with no rolled skill.

@@ -74,9 +74,11 @@ public:
     void SetReplayFolder(std::filesystem::path folder);
     static constexpr std::size_t MaxReplayBytes = 16u << 20;
 
-private:
+    // The stage logic extends these routes: the record of a request and the race end.
     RouteReply EndRaceAtlas(RequestContext& c);
     void Record(const RequestContext& c);
+
+private:
 
     std::shared_ptr<const RaceRules> rules_;
     WithPlayer withPlayer_;

@@ -47,6 +47,9 @@ std::vector<uint8_t> RankLogic::BoardDelta(const std::vector<Row>& rows, int32_t
     for (size_t i = 0; i < rows.size(); ++i) {
         Orvan::DeltaWriter item;
         item.String(1, rows[i].userInfo).Int32(2, rows[i].score).Int32(3, rows[i].index);
+        if (stageId != 0) {
+            item.Int32(4, rows[i].time).Int32(5, rows[i].carId);
+        }
         players.Put(static_cast<int32_t>(i), item);
     }
     Orvan::DeltaWriter board;
@@ -138,6 +141,53 @@ void RankLogic::PutOnStage(int32_t stageId, const std::string& userInfoAddress, 
     for (const auto& [address, delta] : indexes) {
         server_.PushNotify(address + ".$update$", delta);
     }
+}
+
+int32_t RankLogic::ScoreOf(int32_t timeMs) { return std::max(0, 10000 - timeMs / 10); }
+
+void RankLogic::SeedStages(const std::vector<int32_t>& stageIds, int32_t carId)
+{
+    std::lock_guard lock(mutex_);
+    for (const int32_t id : stageIds) {
+        auto& rows = stages_[id];
+        rows.clear();
+        // Listed third, first, second: a board's rows come in no particular order.
+        static_assert(StageRivalCount == 3);
+        for (const int n : {3, 1, 2}) {
+            const int32_t time = 20000 * n + 1000 * id;
+            rows.push_back({SampleUserInfo(n), ScoreOf(time), n - 1, time, carId});
+        }
+    }
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> RankLogic::PutBestOnStage(int32_t stageId,
+                                                                                   const std::string& userInfoAddress,
+                                                                                   int32_t time, int32_t carId)
+{
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+    std::lock_guard lock(mutex_);
+    auto& rows = stages_[stageId];
+    const auto mine = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.userInfo == userInfoAddress; });
+    if (mine != rows.end() && mine->time <= time) {
+        return out;
+    }
+    if (mine != rows.end()) {
+        rows.erase(mine);
+    }
+    rows.push_back({userInfoAddress, ScoreOf(time), 0, time, carId});
+    std::vector<Row*> order;
+    for (auto& r : rows) {
+        order.push_back(&r);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Row* a, const Row* b) { return a->time < b->time; });
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i]->index = static_cast<int32_t>(i);
+    }
+    out.emplace_back(StageAddress(stageId) + ".$update$", BoardDelta(rows, stageId));
+    for (const auto& id : players_) {
+        out.emplace_back(RankAddress(id) + ".$update$", IndexDelta(id));
+    }
+    return out;
 }
 
 }  // namespace emulator

@@ -18,6 +18,7 @@ class RankLogic {
 public:
     static constexpr const char* AvatarPath = "/avatars/";
     static constexpr int SampleCount = 5;
+    static constexpr std::size_t StageRivalCount = 3;  // sample players on every seeded stage board
 
     explicit RankLogic(GameServerEmulator& server);
 
@@ -33,6 +34,15 @@ public:
     // and push the boards to every session.
     void PutOnGlobal(const std::string& userInfoAddress, int32_t score, int32_t index);
     void PutOnStage(int32_t stageId, const std::string& userInfoAddress, int32_t score, int32_t index);
+    // The stage boards a new server starts with: three sample players with their times.
+    void SeedStages(const std::vector<int32_t>& stageIds, int32_t carId);
+    // Puts a player's best time on a stage's board (a lower time only), places the board by
+    // time and returns the updates of the board and of every player's board index, to be sent
+    // by the caller; empty when the time is not better than the one on the board.
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> PutBestOnStage(int32_t stageId, const std::string& userInfoAddress,
+                                                                             int32_t time, int32_t carId);
+    // Score of a time on a stage board: faster scores more.
+    static int32_t ScoreOf(int32_t timeMs);
 
     // The sample players' names, in board order.
     static std::vector<std::string> SampleNames();
@@ -45,6 +55,8 @@ private:
         std::string userInfo;
         int32_t score = 0;
         int32_t index = 0;
+        int32_t time = 0;
+        int32_t carId = 0;
     };
     std::vector<uint8_t> BoardDelta(const std::vector<Row>& rows, int32_t stageId) const;
     std::vector<uint8_t> IndexDelta(const std::string& playerId) const;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "race/StageFlowData.h"
+
+class GameApplication;
+class GUIManager;
+class GDDynamicConfig;
+class IUICarPower;
+struct Maps;
+
+// The stage flow's screens (stage selection, result, pause, the race dialogs, the per-stage
+// ranking) and what they share: registration, the openers the race screens call, the start
+// of a stage race and the power refill.
+class StageFlowScreens {
+public:
+    // Registers the components the stage-flow templates name and hands the race screens the
+    // result, pause and hint-advert screens in place of their plain panels. Safe to call more
+    // than once.
+    static void Register();
+    // Gives the panel manager the stage selection for the menu and the reconnect re-entry.
+    static void Install(GUIManager& gui);
+
+    static void OpenStageSelection(GameApplication* game, std::shared_ptr<Maps> map = nullptr);
+    static void OpenCarTrialShow(GameApplication* game, std::shared_ptr<IUIMapCarTrialShowData> data);
+    static void OpenCarTrialBuy(GameApplication* game, std::shared_ptr<IUIMapCarTrialBuyData> data);
+    static void OpenFuHuo(GameApplication* game, std::shared_ptr<IUIMapFuHuoData> data);
+    static void OpenReward(GameApplication* game, std::shared_ptr<IUIMapRewardData> data);
+    static void OpenRankStage(GameApplication* game, int32_t mapId);
+
+    // Loads the stage's and the car's templates into the asset cache, then calls done with
+    // whether both are there (at once when they are cached already).
+    static void LoadStage(GameApplication* game, const std::shared_ptr<Maps>& map, int32_t carId,
+                          std::function<void(bool loaded)> done);
+    // Ends any current race, starts one on the stage with the car and opens the race screen,
+    // once both templates are loaded.
+    static void StartStageRace(GameApplication* game, std::shared_ptr<Maps> map, int32_t carId);
+    // The refill continuation of the power buttons: the refill request for a watched advert;
+    // on success the power event and the widget shows the car again; a rejection is ignored.
+    static void RefillPower(GameApplication* game, int32_t carId, IUICarPower* widget);
+    // Whether a start costs power: the server's setting, on when the settings entity is missing.
+    static bool IsStartReducePower(GameApplication* game);
+    // The server's settings entity of the player; none when the server has not sent it.
+    static std::shared_ptr<GDDynamicConfig> DynamicConfig(GameApplication* game);
+};

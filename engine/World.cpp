@@ -128,8 +128,16 @@ void World::RunFrameStep()
     // Components added during the pass wait for the next one (they have not started yet).
     const std::size_t n = frameList_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (frameSkips_[i] & SkipBit) {
+            continue;
+        }
         Component* c = frameList_[i];
-        if (c && c->enabledCalled_ && c->started_ && !c->destroying_ && !(c->skipSteps_ & SkipBit)) {
+        if (c->skipSteps_ & SkipBit) {
+            // The do-nothing default ran last time: note it beside the list.
+            frameSkips_[i] |= SkipBit;
+            continue;
+        }
+        if (c->enabledCalled_ && c->started_ && !c->destroying_) {
             Guarded([c] { (c->*Step)(); });
         }
     }
@@ -157,6 +165,7 @@ void World::Register(Component& c)
     }
     c.frameSlot_ = frameList_.size();
     frameList_.push_back(&c);
+    frameSkips_.push_back(c.skipSteps_);
 }
 
 void World::Unregister(Component& c)
@@ -166,6 +175,7 @@ void World::Unregister(Component& c)
     }
     if (c.frameSlot_ < frameList_.size() && frameList_[c.frameSlot_] == &c) {
         frameList_[c.frameSlot_] = nullptr;
+        frameSkips_[c.frameSlot_] = 0xFF;
         ++frameHoles_;
     }
     c.frameSlot_ = SIZE_MAX;
@@ -180,10 +190,12 @@ void World::CompactFrameList()
     for (std::size_t i = 0; i < frameList_.size(); ++i) {
         if (Component* c = frameList_[i]) {
             c->frameSlot_ = out;
+            frameSkips_[out] = frameSkips_[i];
             frameList_[out++] = c;
         }
     }
     frameList_.resize(out);
+    frameSkips_.resize(out);
     frameHoles_ = 0;
 }
 

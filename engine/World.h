@@ -162,6 +162,9 @@ private:
     Scene* activeScene_ = nullptr;
     Scene* dontDestroyScene_ = nullptr;
     std::vector<Component*> frameList_;  // null where a component left
+    // Beside each entry of frameList_, the steps it skips (every bit where the entry is
+    // null), so a pass over components that have no such step never reaches them.
+    std::vector<std::uint8_t> frameSkips_;
     std::size_t frameHoles_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<GameObject>> destroyObjects_;

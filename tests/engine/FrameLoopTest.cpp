@@ -141,6 +141,45 @@ TEST_F(FrameLoopTest, StepsLeftAtTheDefaultAreSkippedAndOverriddenOnesRun)
     EXPECT_EQ(std::count(journal->begin(), journal->end(), "Update"), 5);
 }
 
+// Removes another object from the middle of the frame list during its own Update.
+class Remover : public engine::Component {
+public:
+    void Update() override
+    {
+        if (target) {
+            engine::DestroyImmediate(target);
+            target = nullptr;
+        }
+    }
+    GameObject* target = nullptr;
+};
+
+TEST_F(FrameLoopTest, ComponentsLeavingMidPassAreNotCalledAndTheRestKeepTheirSteps)
+{
+    // Skipping and running components interleaved, so a slot that moves up when the list
+    // closes its holes lands where a component with other steps used to be.
+    auto* remover = GameObject::Create("R")->AddComponent<Remover>();
+    auto* goner = GameObject::Create("G")->AddComponent<LateAndUpdate>();
+    auto* late = GameObject::Create("L")->AddComponent<LateOnly>();
+    auto* both = GameObject::Create("B")->AddComponent<LateAndUpdate>();
+    auto* late2 = GameObject::Create("L2")->AddComponent<LateOnly>();
+    driver.StepFrames(2, 0.05f);
+    EXPECT_EQ(goner->update, 2);
+    remover->target = goner->GetGameObject();
+    driver.StepFrames(3, 0.05f);  // gone in the first of these, before its Update
+    EXPECT_EQ(late->late, 5);
+    EXPECT_EQ(both->update, 5);
+    EXPECT_EQ(both->late, 5);
+    EXPECT_EQ(late2->late, 5);
+    // Components added after the list closed up run all their steps.
+    auto* added = GameObject::Create("A")->AddComponent<LateAndUpdate>();
+    driver.StepFrames(2, 0.05f);
+    EXPECT_EQ(added->update, 2);
+    EXPECT_EQ(added->late, 2);
+    EXPECT_EQ(both->update, 7);
+    EXPECT_EQ(late2->late, 7);
+}
+
 TEST(RandomTest, SeededAndInjectedDrawsAreKnown)
 {
     engine::Random a(7), b(7);

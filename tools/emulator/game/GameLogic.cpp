@@ -95,6 +95,7 @@ GameRules GameRules::FromConfigText(const std::string& json, const std::string& 
     rules.park = std::make_shared<const ParkRules>(std::move(park));
     rules.garage = std::make_shared<const GarageRules>(GarageRules::FromConfig(parsed));
     rules.stage = std::make_shared<const StageRules>(StageRules::FromConfig(*config));
+    rules.challenge = std::make_shared<const ChallengeRules>(ChallengeRules::FromConfig(parsed));
     return rules;
 }
 
@@ -158,6 +159,11 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         [this](const std::string& address, const auto& fn) { return WithParkPlayer(address, fn); });
     stage_ = std::make_unique<StageLogic>(*this, *rank_, *race_,
                                           options_.rules.stage ? options_.rules.stage : std::make_shared<const StageRules>());
+    challenge_ = std::make_unique<ChallengeLogic>(
+        server_, *this, options_.rules.challenge ? *options_.rules.challenge : ChallengeRules{});
+    park_->OnChallengeMade([this](RequestContext& c, const std::string& challenge, const std::string& challenger) {
+        challenge_->Register(c, challenge, challenger);
+    });
     server_.Routes([this](RouteTable& r) {
         race_->Install(r);
         park_->Install(r);
@@ -183,6 +189,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         editor_->Install(r);
         stage_->Install(r);
         customStages_->Install(r);
+        challenge_->Install(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
                 std::lock_guard lock(mutex_);

@@ -16,6 +16,7 @@
 #include "tools/emulator/game/PlayerRecord.h"
 #include "tools/emulator/game/ParkLogic.h"
 #include "tools/emulator/game/EditorLogic.h"
+#include "tools/emulator/game/ChallengeLogic.h"
 #include "tools/emulator/game/RaceLogic.h"
 #include "tools/emulator/game/RankLogic.h"
 #include "tools/emulator/game/ProgressRules.h"
@@ -43,6 +44,7 @@ struct GameRules {
     std::shared_ptr<const ParkRules> park;  // the new player's park, gold and search prices
     std::shared_ptr<const GarageRules> garage;  // car level-ups and sales, the car-box shop
     std::shared_ptr<const StageRules> stage;  // start cost, trial cars, boards, doubled rewards
+    std::shared_ptr<const ChallengeRules> challenge;  // challenge awards and car cooldowns
     static constexpr std::size_t MaxConfigBytes = 64u << 20;
     // The hint replays the server answers, "<stage id>-<slot from 1>.txt" in the content
     // pack's "Replays" folder beside "Conf"; empty: none.
@@ -117,6 +119,8 @@ public:
     RankLogic& Ranks() { return *rank_; }
     // The shared custom stages.
     CustomStageLogic& CustomStages() { return *customStages_; }
+    // The challenge routes, with the draws' seed and the challenge-log hook.
+    ChallengeLogic& Challenges() { return *challenge_; }
 
     // The test hook: edits the stored player with this address or id (cars, power, money,
     // progress, client saves: any field of PlayerRecord) and sends every session the
@@ -174,6 +178,7 @@ private:
     std::unique_ptr<GarageLogic> garage_;
     std::unique_ptr<EditorLogic> editor_;
     std::unique_ptr<StageLogic> stage_;
+    std::unique_ptr<ChallengeLogic> challenge_;
     CarShopPlayerState CarShopStateOf(Player& p);
     bool GarageEdit(const std::string& address, const GarageLogic::Change& change, std::string& refusal,
                     GarageLogic::Notes& notes);

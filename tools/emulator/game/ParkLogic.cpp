@@ -399,6 +399,9 @@ RouteReply ParkLogic::SearchChallengeTarget(RequestContext& c)
                                                        .Map(4, money)
                                                        .Map(5, cars))
                                         .Bytes());
+    if (challengeMade_) {
+        challengeMade_(c, address, c.Address());
+    }
     delta.String(15, address);
     c.Notify(c.Address() + ".$update$", delta.Bytes());
     RespSearchChallengeTarget answer;

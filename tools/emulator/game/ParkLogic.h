@@ -128,6 +128,11 @@ public:
     ~ParkLogic();
 
     void Install(RouteTable& routes);
+    // Told of every challenge the target search makes, once its entity went out and before
+    // the player's update and the answer.
+    using ChallengeMade = std::function<void(RequestContext& c, const std::string& challengeAddress,
+                                             const std::string& challengerAddress)>;
+    void OnChallengeMade(ChallengeMade made) { challengeMade_ = std::move(made); }
 
     // A new player's park: the default layout, its group's gold building at level 1 on gold
     // slot 1, the first car at the configured pose (parked and validated), and the buildings
@@ -152,6 +157,7 @@ private:
     Clock clock_;
     std::atomic<uint64_t> nextChallenge_{1};
     std::unique_ptr<BuildingLogic> buildings_;  // building and layout changes, installed with these routes
+    ChallengeMade challengeMade_;
 };
 
 }  // namespace emulator

@@ -34,8 +34,8 @@ struct UIParkingMapData {
 // The stage selection "IUIMap" (race/StageFlowData.h).
 struct IUIMapData;
 
-// The challenge search "UIChallenge".
-struct UIChallengeData {};
+// The challenge search "UIChallenge" (race/UIChallengeRaceData.h).
+struct UIChallengeData;
 
 // The build menu of an empty slot "UIBuildMenuCreate".
 struct UIBuildMenuCreateData {

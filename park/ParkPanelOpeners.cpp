@@ -1,5 +1,6 @@
 #include "park/ParkPanelOpeners.h"
 #include "race/StageFlowData.h"
+#include "race/UIChallengeRaceData.h"
 
 #include "app/GameApplication.h"
 #include "data/entities/GDBuilding.h"

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "park/ParkPanelOpeners.h"
 #include "race/StageFlowData.h"
+#include "race/UIChallengeRaceData.h"
 #include "park/ParkSceneTools.h"
 #include "park/UIBuildingMoneyPanel.h"
 #include "park/UIMapEditScene.h"

@@ -159,9 +159,7 @@ write("Panels/IUIEditStageResult.json", panel("IUIEditStageResult", "IUIEditStag
     ui("bg", (0, -40), (1200, 800), [image()]),
     ui("labName", (0, 280), (800, 80), [text("", 40)]),
     ui("labResult", (0, 160), (800, 100), [text("", 56)]),
-    # The bar's hosts are read without the asset system: the controller gives the animation
-    # its data from the asset cache.
-    ui("effect", (0, 0), (600, 300), [comp("SkeletonAnimation")], active=False),
+    ui("effect", (0, 0), (600, 300), [comp("SkeletonAnimation", skeletonData={"asset": WIN})], active=False),
     button("btnClosed", (-400, -300), label="Txt_IUIEditStageResult_Closed"),
     button("btnShop", (-130, -300), label="Txt_IUIEditStageResult_Shop"),
     button("btnSuccContinue", (300, -300), (300, 100), "Txt_IUIEditStageResult_Like", active=False),

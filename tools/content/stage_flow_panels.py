@@ -2,13 +2,18 @@
 """Writes the stage-flow panel templates: the stage selection "IUIMap", the result "UIResult",
 the pause "UIGamePause", the race dialogs "IUIMapFuHuo", "IUIMapReward", "IUIMapBackPlay",
 "IUIMapCarTrialShow", "IUIMapCarTrialBuy" and the per-stage ranking "IUIRankStage", with the
-children their controllers bind (race/*Controller.cpp list them; a content test checks them).
+children their controllers bind (race/*Controller.cpp list them; a content test checks them),
+and the result's win animation (it comes in, then stands) with its catalog entry.
 
 Run from the repository root, then put the top bar back into its hosts:
     python3 tools/content/stage_flow_panels.py && python3 tools/topbar/write_topbar.py"""
 import json
 
 PANELS_DIR = "assets/Panels/"
+CATALOG = "assets/catalog.json"
+KEY = "Assets/ResourcesDynamic/"
+WIN = KEY + "Spine/UIResult_win.asset"
+WIN_FILE = "Spine/UIResult_win.json"
 
 
 def ui(name, size=(100, 100), pos=(0, 0), comps=(), children=(), active=True, stretch=False):
@@ -107,7 +112,7 @@ def result():
         top_bar(),
         label("labResultTitle", (800, 100), (0, 330)),
         label("labMapName", (600, 60), (0, 240)),
-        ui("effect", (400, 400), (0, 60), [comp("SkeletonAnimation")]),
+        ui("effect", (400, 400), (0, 60), [comp("SkeletonAnimation", skeletonData={"asset": WIN})]),
         ui("rectReward", (500, 100), (0, -60), children=[ui("iconReward", (80, 80), (-150, 0), [image()]),
                                                           label("labReward", (300, 80), (60, 0))]),
         my_rank((0, 140)),
@@ -227,7 +232,24 @@ def dumps(value, indent=0):
     return pad + "{\n" + ",\n".join(lines) + "\n" + pad + "}"
 
 
+def write_win_animation():
+    with open("assets/" + WIN_FILE, "w") as f:
+        f.write(dumps({"animations": [{"name": "come", "duration": 1.0, "events": []},
+                                      {"name": "stand", "duration": 1.0, "events": []}]}) + "\n")
+    entry = {"key": WIN, "file": WIN_FILE, "kind": "skeleton", "labels": ["LoadOnStart"]}
+    with open(CATALOG) as f:
+        entries = json.load(f)["entries"]
+    at = next((i for i, e in enumerate(entries) if e["key"] == WIN), None)
+    if at is None:
+        entries.append(entry)
+    else:
+        entries[at] = entry
+    with open(CATALOG, "w") as f:
+        f.write('{"entries": [\n  ' + ",\n  ".join(json.dumps(e) for e in entries) + "\n]}\n")
+
+
 def main():
+    write_win_animation()
     for name, build in PANELS.items():
         with open(PANELS_DIR + name + ".json", "w") as f:
             f.write(dumps(build()) + "\n")

@@ -7,39 +7,14 @@ and the result's win animation (it comes in, then stands) with its catalog entry
 
 Run from the repository root, then put the top bar back into its hosts:
     python3 tools/content/stage_flow_panels.py && python3 tools/topbar/write_topbar.py"""
-import json
+import os
+import sys
 
-PANELS_DIR = "assets/Panels/"
-CATALOG = "assets/catalog.json"
-KEY = "Assets/ResourcesDynamic/"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_kit import KEY, PANEL_LABELS, Content, comp, ref, tree_dump  # noqa: E402
+from template_kit import plain_image as image, plain_text as text, sized_ui as ui  # noqa: E402
+
 WIN = KEY + "Spine/UIResult_win.asset"
-WIN_FILE = "Spine/UIResult_win.json"
-
-
-def ui(name, size=(100, 100), pos=(0, 0), comps=(), children=(), active=True, stretch=False):
-    rect = ({"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]}
-            if stretch else
-            {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": list(size), "anchoredPosition": list(pos)})
-    return {"name": name, "active": active, "layer": 5, "rect": rect, "components": list(comps), "children": list(children)}
-
-
-def comp(t, **f):
-    return {"type": t, "fields": f}
-
-
-def ref(p, c=None):
-    r = {"ref": p}
-    if c:
-        r["component"] = c
-    return r
-
-
-def image(raycast=False):
-    return comp("Image", raycastTarget=raycast)
-
-
-def text(value=""):
-    return comp("Text", text=value)
 
 
 def button(name, size, pos, children=(), label=""):
@@ -216,43 +191,14 @@ PANELS = {
 }
 
 
-def dumps(value, indent=0):
-    """One object of the tree per block; rects and component lists on one line."""
-    pad = "  " * indent
-    lines = []
-    for key, item in value.items():
-        if key == "children":
-            if not item:
-                lines.append(f'{pad}  "children": []')
-            else:
-                kids = ",\n".join(dumps(c, indent + 2) for c in item)
-                lines.append(f'{pad}  "children": [\n{kids}\n{pad}  ]')
-        else:
-            lines.append(f"{pad}  {json.dumps(key)}: {json.dumps(item, ensure_ascii=False)}")
-    return pad + "{\n" + ",\n".join(lines) + "\n" + pad + "}"
-
-
-def write_win_animation():
-    with open("assets/" + WIN_FILE, "w") as f:
-        f.write(dumps({"animations": [{"name": "come", "duration": 1.0, "events": []},
-                                      {"name": "stand", "duration": 1.0, "events": []}]}) + "\n")
-    entry = {"key": WIN, "file": WIN_FILE, "kind": "skeleton", "labels": ["LoadOnStart"]}
-    with open(CATALOG) as f:
-        entries = json.load(f)["entries"]
-    at = next((i for i, e in enumerate(entries) if e["key"] == WIN), None)
-    if at is None:
-        entries.append(entry)
-    else:
-        entries[at] = entry
-    with open(CATALOG, "w") as f:
-        f.write('{"entries": [\n  ' + ",\n  ".join(json.dumps(e) for e in entries) + "\n]}\n")
-
-
 def main():
-    write_win_animation()
+    pack = Content(tree_dump)
+    pack.write("Spine/UIResult_win.json", {"animations": [{"name": "come", "duration": 1.0, "events": []},
+                                                         {"name": "stand", "duration": 1.0, "events": []}]},
+               WIN, "skeleton", ["LoadOnStart"])
     for name, build in PANELS.items():
-        with open(PANELS_DIR + name + ".json", "w") as f:
-            f.write(dumps(build()) + "\n")
+        pack.write(f"Panels/{name}.json", build(), f"{KEY}Panels/{name}.prefab", "prefab", PANEL_LABELS)
+    pack.update_catalog()
 
 
 if __name__ == "__main__":

@@ -250,7 +250,8 @@ TEST(EmulatorPollBeforeSleep, AnswersAwakeOrAsleepAndStopsFromEither)
             client.SendFrame(TransportAction::Request, seq - 1, seq, RequestPayload(seq, "A#1@S#1.Echo"));
             const auto message = client.Receive();
             ASSERT_TRUE(message);
-            const auto response = Orvan::ResponsePackage::Parse(ParseFrame(*message).payload);
+            const auto frame = ParseFrame(*message);
+            const auto response = Orvan::ResponsePackage::Parse(frame.payload);
             EXPECT_EQ(response.reqId, seq);
             EXPECT_EQ(std::string(response.payload.begin(), response.payload.end()), "pong");
         }

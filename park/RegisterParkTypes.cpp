@@ -1,4 +1,3 @@
-#include "engine/ui/Image.h"
 #include "park/RegisterParkTypes.h"
 
 #include "app/GameApplication.h"
@@ -6,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "race/StageController.h"
 #include "ui/framework/IPanel.h"

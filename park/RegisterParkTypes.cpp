@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "race/StageController.h"
 #include "ui/framework/IPanel.h"
@@ -24,6 +25,9 @@
 #include "park/UIParkingMapController.h"
 #include "park/UIBianJiScreens.h"
 #include "race/RegisterRaceTypes.h"
+#include "race/UIChallengeRaceController.h"
+#include "race/UIChallengeRaceLoseController.h"
+#include "race/UIZhuanPanLose.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/PanelComponentTypes.h"
 
@@ -82,6 +86,13 @@ void RegisterParkTypes()
         }
     });
     RegisterParkEditorTypes();
+    r.Register<UIChallengeRaceController>("UIChallengeRaceController");
+    r.Register<UIChallengeRaceLoseController>("UIChallengeRaceLoseController");
+    r.Register<UIZhuanPanLose>("UIZhuanPanLose")
+        .Field("dialItem", &UIZhuanPanLose::dialItem)
+        .Field("dialPos", &UIZhuanPanLose::dialPos)
+        .Field("leftImg", &UIZhuanPanLose::leftImg)
+        .Field("rightImg", &UIZhuanPanLose::rightImg);
 }
 
 void InstallParkHub(GameApplication& game)

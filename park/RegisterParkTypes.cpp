@@ -23,6 +23,8 @@
 #include "park/UIBuildMenuCreateController.h"
 #include "park/UIParkingMapController.h"
 #include "park/UIBianJiScreens.h"
+#include "park/UILogController.h"
+#include "park/UILogItem.h"
 #include "race/RegisterRaceTypes.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/PanelComponentTypes.h"
@@ -82,6 +84,8 @@ void RegisterParkTypes()
         }
     });
     RegisterParkEditorTypes();
+    r.Register<UILogController>("UILogController");
+    r.Register<UILogItem>("UILogItem");
 }
 
 void InstallParkHub(GameApplication& game)
@@ -92,4 +96,11 @@ void InstallParkHub(GameApplication& game)
             app->guiManager->PushPanel<UIMainController>("UIMain", std::make_shared<UIMainData>());
         }
     };
+    if (game.guiManager) {
+        game.guiManager->openers.openLog = [app] {
+            if (app->guiManager) {
+                app->guiManager->PushPanel<UILogController>("UILog", std::make_shared<UILogData>());
+            }
+        };
+    }
 }

@@ -350,10 +350,29 @@ TEST_F(ChallengeResultTest, ALostSpinOffersOneRespinForAnAdvertAndNoCountdown)
     Settle();
     EXPECT_FALSE(Tipped("Txt_Tips_PleaseTryAgain"));
 
+    // Home also closes the race screen when its home function left it open.
+    ASSERT_TRUE(gui->PushPanel<RaceShowDataPanel<UIChallengeRaceData>>("UIChallengeRace"));
     ASSERT_TRUE(ui.Click(std::string(Win) + "btns1/btnHome")) << ui.LastError();
     EXPECT_FALSE(Screen());
+    EXPECT_FALSE(gui->GetPanel("UIChallengeRace"));
     EXPECT_EQ(homes, 1);
     EXPECT_EQ(starts, std::vector<UIStartType>{UIStartType::Pvp});
+}
+
+TEST_F(ChallengeResultTest, ARefusedRespinTellsToTryAgainAndAllowsAnother)
+{
+    // The server rerolls only a lost draw: after a won one it refuses.
+    auto* screen = Open(EndWith(0, false));
+    ASSERT_TRUE(screen);
+    screen->OnAgainClick();
+    ASSERT_TRUE(StepUntil([&] { return Tipped("Txt_Tips_PleaseTryAgain"); }));
+    EXPECT_FALSE(screen->isWaitMes);
+    EXPECT_FALSE(TimerManager::GetInstance()->GetTimerCounter(screen->TimerKey()));
+    EXPECT_FALSE(Shown("time"));
+    tips.clear();
+    screen->OnAgainClick();
+    EXPECT_FALSE(Tipped("Txt_Tips_WaitServerMes"));
+    EXPECT_EQ(adverts.size(), 2u);
 }
 
 TEST_F(ChallengeResultTest, TheRewardPanelListsEachBuffAwardAndTheirSum)

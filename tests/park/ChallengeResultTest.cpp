@@ -39,6 +39,7 @@
 #include "ui/framework/AwardManager.h"
 #include "ui/screens/MenuTargets.h"
 #include "ui/screens/UIGetMoneyExController.h"
+#include "ui/widgets/PlayerIcon.h"
 
 namespace {
 
@@ -402,7 +403,7 @@ protected:
         entry.challengeId = id;
         entry.challengerId = "rival-" + id;
         entry.challengerName = name;
-        entry.challengerImg = "";
+        entry.challengerImg = "head_" + id;
         entry.gotGold = gold;
         ASSERT_TRUE(logic->Challenges().AddChallengeLog(PlayerId(), entry));
     }
@@ -440,8 +441,24 @@ TEST_F(ChallengeLogTest, RowsShowTheGoldWonOrLostInItsColourWithTheChallengersNa
     EXPECT_EQ(Amount(log, 2), "0");
     auto* row = log->items[0]->GetComponent<UILogItem>();
     EXPECT_EQ(row->labPlayerName->text(), "Rival");
+    EXPECT_EQ(row->playerIcon->addrIcon, "head_a");
     EXPECT_EQ(row->labDesc->text(), TextFormat::Format(StringConfDataProvider::GetInstance().GetValue("Txt_UILog_ItemDesc"),
                                                        row->info->Times, row->info->LostGold));
+    gui->ClosePanel("UILog");
+
+    // A challenger whose profile never arrived: no name, the default avatar.
+    auto stranger = std::make_shared<GDChallengeLog>();
+    stranger->ChallengerUserInfo = "GDUserInfo#nobody@GameSpace#1";
+    stranger->GotGold = 7;
+    Player()->ChallangeLogs->Put("stranger", stranger);
+    MenuTargets::OpenTab(*gui, "UILog");
+    log = Log();
+    ASSERT_TRUE(log);
+    ASSERT_EQ(ActiveRows(log->items), 4);
+    row = log->items[3]->GetComponent<UILogItem>();
+    EXPECT_EQ(row->labPlayerName->text(), "");
+    EXPECT_EQ(row->playerIcon->addrIcon, "");
+    EXPECT_EQ(Amount(log, 3), "<color=#90EF37>+7</color>");
 }
 
 TEST_F(ChallengeLogTest, ReopenedWithFewerEntriesReusesItsRowsAndItsOwnTabDoesNothing)

@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "race/StageController.h"
 #include "ui/framework/IPanel.h"
@@ -24,8 +25,13 @@
 #include "park/UIParkingMapController.h"
 #include "park/UIBianJiScreens.h"
 #include "park/UILogController.h"
+#include "race/RaceScreenOpeners.h"
+#include "race/UIChallengeRaceWinController.h"
 #include "park/UILogItem.h"
 #include "race/RegisterRaceTypes.h"
+#include "race/UIChallengeRaceController.h"
+#include "race/UIChallengeRaceLoseController.h"
+#include "race/UIZhuanPanLose.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/PanelComponentTypes.h"
 
@@ -84,6 +90,13 @@ void RegisterParkTypes()
         }
     });
     RegisterParkEditorTypes();
+    r.Register<UIChallengeRaceController>("UIChallengeRaceController");
+    r.Register<UIChallengeRaceLoseController>("UIChallengeRaceLoseController");
+    r.Register<UIZhuanPanLose>("UIZhuanPanLose")
+        .Field("dialItem", &UIZhuanPanLose::dialItem)
+        .Field("dialPos", &UIZhuanPanLose::dialPos)
+        .Field("leftImg", &UIZhuanPanLose::leftImg)
+        .Field("rightImg", &UIZhuanPanLose::rightImg);
     r.Register<UILogController>("UILogController");
     r.Register<UILogItem>("UILogItem");
 }
@@ -95,6 +108,11 @@ void InstallParkHub(GameApplication& game)
         if (app->guiManager) {
             app->guiManager->PushPanel<UIMainController>("UIMain", std::make_shared<UIMainData>());
         }
+    };
+    // The won challenge race's result screen (its race screen opens it through this).
+    RaceScreenOpeners::Instance().challengeRaceWin = [](GameApplication* g, std::shared_ptr<UIChallengeRaceWinData> data) {
+        return g && g->guiManager &&
+               g->guiManager->PushPanel<UIChallengeRaceWinController>("UIChallengeRaceWin", std::move(data)) != nullptr;
     };
     if (game.guiManager) {
         game.guiManager->openers.openLog = [app] {

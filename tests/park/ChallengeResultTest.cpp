@@ -31,6 +31,7 @@
 #include "park/UILogController.h"
 #include "park/UILogItem.h"
 #include "race/RacePanelOpeners.h"
+#include "race/RaceScreenOpeners.h"
 #include "race/StageFlowOpeners.h"
 #include "race/UIChallengeRaceWinController.h"
 #include "race/UIPointer.h"
@@ -141,7 +142,9 @@ protected:
         data->curChallenge = e.challenge;
         data->result = e.result;
         data->homeFunc = [this] { ++homes; };
-        return gui->PushPanel<UIChallengeRaceWinController>("UIChallengeRaceWin", data);
+        // As the race screen opens it.
+        EXPECT_TRUE(RaceScreenOpeners::Instance().OpenChallengeRaceWin(game.get(), data));
+        return Screen();
     }
     UIChallengeRaceWinController* Screen() const
     {
@@ -351,7 +354,10 @@ TEST_F(ChallengeResultTest, ALostSpinOffersOneRespinForAnAdvertAndNoCountdown)
     Settle();
     EXPECT_FALSE(Tipped("Txt_Tips_PleaseTryAgain"));
 
-    // Home also closes the race screen when its home function left it open.
+    // Home also closes the race screen when its home function left it open (a bare panel
+    // of that name stands in for it here).
+    gui->panelTemplates["UIChallengeRace"] =
+        engine::Template::Read("UIChallengeRace", R"({"name": "UIChallengeRace", "children": []})", "test");
     ASSERT_TRUE(gui->PushPanel<RaceShowDataPanel<UIChallengeRaceData>>("UIChallengeRace"));
     ASSERT_TRUE(ui.Click(std::string(Win) + "btns1/btnHome")) << ui.LastError();
     EXPECT_FALSE(Screen());

@@ -24,6 +24,10 @@
 #include "park/UIBuildMenuCreateController.h"
 #include "park/UIParkingMapController.h"
 #include "park/UIBianJiScreens.h"
+#include "park/UILogController.h"
+#include "race/RaceScreenOpeners.h"
+#include "race/UIChallengeRaceWinController.h"
+#include "park/UILogItem.h"
 #include "race/RegisterRaceTypes.h"
 #include "race/UIChallengeRaceController.h"
 #include "race/UIChallengeRaceLoseController.h"
@@ -93,6 +97,8 @@ void RegisterParkTypes()
         .Field("dialPos", &UIZhuanPanLose::dialPos)
         .Field("leftImg", &UIZhuanPanLose::leftImg)
         .Field("rightImg", &UIZhuanPanLose::rightImg);
+    r.Register<UILogController>("UILogController");
+    r.Register<UILogItem>("UILogItem");
 }
 
 void InstallParkHub(GameApplication& game)
@@ -103,4 +109,16 @@ void InstallParkHub(GameApplication& game)
             app->guiManager->PushPanel<UIMainController>("UIMain", std::make_shared<UIMainData>());
         }
     };
+    // The won challenge race's result screen (its race screen opens it through this).
+    RaceScreenOpeners::Instance().challengeRaceWin = [](GameApplication* g, std::shared_ptr<UIChallengeRaceWinData> data) {
+        return g && g->guiManager &&
+               g->guiManager->PushPanel<UIChallengeRaceWinController>("UIChallengeRaceWin", std::move(data)) != nullptr;
+    };
+    if (game.guiManager) {
+        game.guiManager->openers.openLog = [app] {
+            if (app->guiManager) {
+                app->guiManager->PushPanel<UILogController>("UILog", std::make_shared<UILogData>());
+            }
+        };
+    }
 }

@@ -5,6 +5,8 @@
 #include "engine/Transform.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "race/StageController.h"
 #include "ui/framework/IPanel.h"
@@ -23,6 +25,10 @@
 #include "park/UIBuildMenuCreateController.h"
 #include "park/UIParkingMapController.h"
 #include "park/UIBianJiScreens.h"
+#include "park/UIChallengeCar.h"
+#include "park/UIChallengeController.h"
+#include "park/UISelectCarView.h"
+#include "race/ChallengeScreenOpeners.h"
 #include "race/RegisterRaceTypes.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/PanelComponentTypes.h"
@@ -82,6 +88,19 @@ void RegisterParkTypes()
         }
     });
     RegisterParkEditorTypes();
+
+    // The challenge target search, from the park hub and from the start screen.
+    r.Register<UIChallengeController>("UIChallengeController");
+    r.Register<UIChallengeCar>("UIChallengeCar")
+        .Field("rawImage", &UIChallengeCar::rawImage)
+        .Field("labBuffValue", &UIChallengeCar::labBuffValue);
+    r.Register<UISelectCarView>("UISelectCarView");
+    auto openChallenge = [](GameApplication* g, std::shared_ptr<UIChallengeData> data) {
+        return g && g->guiManager &&
+               g->guiManager->PushPanel<UIChallengeController>("UIChallenge", std::move(data)) != nullptr;
+    };
+    openers.challenge = openChallenge;
+    ChallengeScreenOpeners::Instance().challenge = openChallenge;
 }
 
 void InstallParkHub(GameApplication& game)

@@ -38,6 +38,7 @@
 #include "ui/widgets/EventListenerEx.h"
 #include "ui/widgets/RegisterWidgetTypes.h"
 #include "race/IUICustomMapOpeners.h"
+#include "race/UIStartController.h"
 
 void RegisterRaceTypes()
 {
@@ -129,4 +130,5 @@ void RegisterRaceScreenTypes()
         .Field("playerBody", &fpsCamera::playerBody)
         .Field("joystick", &fpsCamera::joystick);
     RegisterCustomStageTypes();
+    r.Register<UIStartController>("UIStartController");
 }

@@ -248,9 +248,13 @@ void UIChallengeController::PlayOnce(engine::GameObject* effect, const char* ani
     }
     engine::Ref<UIChallengeController> self(this);
     entry->Complete = [self, next](engine::SkeletonTrackEntry& e) {
-        e.Complete = nullptr;  // the first run only; the animation itself keeps looping
-        if (UIChallengeController* screen = self.Get()) {
-            (screen->*next)();
+        // The first run only; the animation itself keeps looping. Clearing the handler
+        // destroys this lambda, so what it needs is taken first.
+        const engine::Ref<UIChallengeController> screenRef = self;
+        const auto step = next;
+        e.Complete = nullptr;
+        if (UIChallengeController* screen = screenRef.Get()) {
+            (screen->*step)();
         }
     };
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/AssetsManager.h"
 #include "app/GameApplication.h"
 #include "app/GameData.h"
 #include "app/GameDataManager.h"
@@ -88,6 +89,17 @@ void UIChallengeController::Awake()
     scriptUITopBar = PanelChild<UITopBar>(root, "Anchor/UITopBar");
     effectCome = PanelChildObject(root, "Anchor/effectCome");
     effectGo = PanelChildObject(root, "Anchor/effectGo");
+    // The arrival's skeleton comes from the asset cache, so the template needs no asset of its own.
+    GameApplication* app = GameApplication::Instance();
+    auto arrival = app && app->assetsManager ? app->assetsManager->GetLoadedAsset<engine::SkeletonData>(ArrivalAnimationPath)
+                                             : nullptr;
+    for (engine::GameObject* effect : {effectCome.Get(), effectGo.Get()}) {
+        auto* anim = effect ? effect->GetComponent<engine::SkeletonAnimation>() : nullptr;
+        if (anim && !anim->AnimationState.Data()) {
+            anim->skeletonData = arrival;
+            anim->AnimationState.SetData(arrival);
+        }
+    }
     rectMask = PanelChildObject(root, "Anchor/rectMask");
     btnSerachPlayer = PanelChild<engine::Button>(root, "Anchor/btnSerachPlayer");
     btnSerachPlayerCost = PanelChild<engine::Text>(root, "Anchor/btnSerachPlayer/btnSerachPlayerCost");

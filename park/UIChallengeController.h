@@ -32,6 +32,7 @@ class UIChallengeController : public PanelController<UIChallengeData>, public IP
 public:
     static std::span<const PanelPath> Paths();
     static constexpr const char* TimerPrefix = "UIChallengeCD";
+    static constexpr const char* ArrivalAnimationPath = "Assets/ResourcesDynamic/Spine/UIChallenge_arrival.asset";
     static constexpr float NewTargetDelaySeconds = 1.0f;
 
     GameApplication* game = nullptr;

@@ -13,6 +13,8 @@
 #include "data/config/TextFormat.h"
 #include "data/entities/GDCar.h"
 #include "data/entities/GDChallenge.h"
+#include "data/entities/GDUserInfo.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -54,11 +56,6 @@ protected:
     void SetUp() override
     {
         race_test::RaceGameFixture::SetUp();
-        // The screens that play animations come from the asset cache, with what they name.
-        for (const char* name : {"UIStart", "UIChallenge"}) {
-            gui->panelTemplates[name] =
-                Cached<engine::Template>(std::string("Assets/ResourcesDynamic/Panels/") + name + ".prefab");
-        }
         // The stage pictures are rendered by the main camera.
         GameObject* camera = GameObject::Create("MainCamera");
         camera->SetTag("MainCamera");
@@ -302,7 +299,12 @@ TEST_F(ChallengeScreensTest, ChallengeScreenGivesWayToTheStartScreenWithoutTarge
     auto* screen = OpenChallenge(target);
     ASSERT_TRUE(screen);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }));
-    EXPECT_EQ(screen->labTime->text(), TextFormat::Format(Text("Txt_UIChallenge_CD"), 30));
+    // Whole seconds of the server clock: a second may have passed since the offer came.
+    bool counting = false;
+    for (int left = 25; left <= 30; ++left) {
+        counting = counting || screen->labTime->text() == TextFormat::Format(Text("Txt_UIChallenge_CD"), left);
+    }
+    EXPECT_TRUE(counting) << screen->labTime->text();
     EXPECT_FALSE(Start());
     // The sample park's owner has no profile here: no name and the default avatar.
     EXPECT_EQ(screen->playerName->text(), "");
@@ -310,6 +312,17 @@ TEST_F(ChallengeScreensTest, ChallengeScreenGivesWayToTheStartScreenWithoutTarge
     auto* avatar = screen->playerIcon->GetGameObject()->GetComponent<engine::Image>();
     ASSERT_TRUE(avatar && avatar->sprite);
     EXPECT_EQ(avatar->sprite->Name().rfind(PlayerIcon::DefaultSprite, 0), 0u) << avatar->sprite->Name();
+
+    // Once the owner's profile is there: its name as the main menu shows names (never as
+    // markup) and its avatar.
+    auto owner = game->gameData->GetGDUserInfoById("GDUserInfo#sample1@GameSpace#1");
+    ASSERT_TRUE(owner);
+    screen->curChallengeInfo->OwnerUserInfo = "GDUserInfo#sample1@GameSpace#1";
+    screen->SetMap(target);
+    EXPECT_FALSE(screen->playerName->supportRichText);
+    EXPECT_EQ(screen->playerName->text(), StringConfDataProvider::GetInstance().GetValue(owner->Name));
+    EXPECT_FALSE(screen->playerName->text().empty());
+    EXPECT_EQ(screen->playerIcon->addrIcon, owner->Img);
 
     auto now = savedTime;
     TimerManager::ServerTimeSource = [now] { return (now ? now() : 0) + 31000; };
@@ -327,6 +340,11 @@ TEST_F(ChallengeScreensTest, ANewTargetReplacesTheParkOneSecondAfterItsAnswer)
     auto first = Search();
     auto* screen = OpenChallenge(first);
     ASSERT_TRUE(screen);
+    // The arrival plays from the cached skeleton, behind the input blocker.
+    auto* come = screen->effectCome ? screen->effectCome->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    ASSERT_TRUE(come && come->skeletonData);
+    EXPECT_TRUE(Shown(screen->rectMask));
+    EXPECT_TRUE(Shown(screen->effectCome));
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }));
     auto shown = screen->curChallengeInfo;
     ASSERT_TRUE(shown);

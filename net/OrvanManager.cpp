@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "net/NetworkException.h"
 #include "net/OrvanWrapper.h"
 #include "net/Transport.h"
@@ -77,6 +78,16 @@ OrvanManager::OrvanManager(std::string url, std::unique_ptr<IEntityFactory> enti
 OrvanManager::~OrvanManager()
 {
     Unsubscribe();
+    // The network's tasks run on the wrapper's object, which stays in the scene after this
+    // manager: they are stopped and the connection closed here, so that nothing arriving
+    // later reaches a transport or a request whose owner is gone.
+    if (transport) {
+        transport->Disconnect();
+    }
+    if (auto* host = wrapper.Get()) {
+        host->StopAllCoroutines();
+        engine::Destroy(host->GetGameObject());
+    }
     if (LastManager() == this) {
         LastManager() = nullptr;
     }

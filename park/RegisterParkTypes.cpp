@@ -30,6 +30,9 @@
 #include "park/UISelectCarView.h"
 #include "race/ChallengeScreenOpeners.h"
 #include "race/RegisterRaceTypes.h"
+#include "race/UIChallengeRaceController.h"
+#include "race/UIChallengeRaceLoseController.h"
+#include "race/UIZhuanPanLose.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/PanelComponentTypes.h"
 
@@ -88,6 +91,13 @@ void RegisterParkTypes()
         }
     });
     RegisterParkEditorTypes();
+    r.Register<UIChallengeRaceController>("UIChallengeRaceController");
+    r.Register<UIChallengeRaceLoseController>("UIChallengeRaceLoseController");
+    r.Register<UIZhuanPanLose>("UIZhuanPanLose")
+        .Field("dialItem", &UIZhuanPanLose::dialItem)
+        .Field("dialPos", &UIZhuanPanLose::dialPos)
+        .Field("leftImg", &UIZhuanPanLose::leftImg)
+        .Field("rightImg", &UIZhuanPanLose::rightImg);
 
     // The challenge target search, from the park hub and from the start screen.
     r.Register<UIChallengeController>("UIChallengeController");
@@ -101,6 +111,10 @@ void RegisterParkTypes()
     };
     openers.challenge = openChallenge;
     ChallengeScreenOpeners::Instance().challenge = openChallenge;
+    ChallengeScreenOpeners::Instance().challengeRace = [](GameApplication* g, std::shared_ptr<UIChallengeRaceData> data) {
+        return g && g->guiManager &&
+               g->guiManager->PushPanel<UIChallengeRaceController>("UIChallengeRace", std::move(data)) != nullptr;
+    };
 }
 
 void InstallParkHub(GameApplication& game)

@@ -188,12 +188,7 @@ void IUIEditStageRacePanelController::PlaceCar()
     if (auto* looks = carMaterialScript.Get()) {
         looks->SetData(game, raceCarModel->BaseCar);
     }
-    if (CameraPlaceHolder* ph = CameraPH.Get()) {
-        ph->GetTransform()->SetPosition(CameraTarget());
-        engine::Vector3 look = carScript->chenshen ? carScript->chenshen->Position() : car->GetTransform()->Position();
-        look.y += 0.5f;
-        ph->GetTransform()->LookAt(look);
-    }
+    FollowPlace(CameraPH.Get(), carScript.Get());
     for (auto* obstacle : GetGameObject()->GetComponentsInChildren<ObstacaleController>(true)) {
         obstacle->raceModel = raceModel;
     }

@@ -342,64 +342,23 @@ void RacePanelController::PlaceStageAndCar()
     };
 }
 
-engine::Vector3 RacePanelController::CameraTarget() const
-{
-    const CarController* car = carScript.Get();
-    if (!car) {
-        return {0, 0, 0};
-    }
-    const engine::Quaternion turn = engine::EulerToQuaternion({currentRotateX, currentRotateY, 0.0f});
-    return car->GetTransform()->TransformPoint(turn * engine::Vector3(0.0f, 0.0f, -currentZoomDelta));
-}
+engine::Vector3 RacePanelController::CameraTarget() const { return FollowTarget(carScript.Get()); }
 
-void RacePanelController::AimCamera()
-{
-    CameraPlaceHolder* ph = CameraPH.Get();
-    const CarController* car = carScript.Get();
-    if (!ph || !car) {
-        return;
-    }
-    engine::Vector3 look = car->chenshen ? car->chenshen->Position() : car->GetTransform()->Position();
-    look.y += 0.5f;
-    ph->GetTransform()->LookAt(look);
-}
+void RacePanelController::AimCamera() { FollowAim(CameraPH.Get(), carScript.Get()); }
 
-void RacePanelController::PlaceCamera()
-{
-    if (CameraPlaceHolder* ph = CameraPH.Get(); ph && carScript) {
-        ph->GetTransform()->SetPosition(CameraTarget());
-        AimCamera();
-    }
-}
+void RacePanelController::PlaceCamera() { FollowPlace(CameraPH.Get(), carScript.Get()); }
 
 void RacePanelController::FixedUpdate()
 {
-    if (!raceModel || raceModel->State == RaceState::Succeed || !carScript || !CameraPH) {
+    if (!raceModel || raceModel->State == RaceState::Succeed) {
         return;
     }
-    engine::Transform* ph = CameraPH->GetTransform();
-    const float t = std::clamp(cameraMoveSpeed * engine::Time::FixedDeltaTime() * 9.5f, 0.0f, 1.0f);
-    const engine::Vector3 from = ph->Position();
-    ph->SetPosition(from + (CameraTarget() - from) * t);
-    AimCamera();
+    FollowStep(CameraPH.Get(), carScript.Get());
 }
 
-void RacePanelController::ZoomCamera(float delta)
-{
-    if (!std::isfinite(delta)) {
-        return;
-    }
-    currentZoomDelta = std::clamp(currentZoomDelta * (1.0f + delta), minZoom, maxZoom);
-}
+void RacePanelController::ZoomCamera(float delta) { FollowZoom(delta); }
 
-void RacePanelController::RotateCamera(float dx, float dy)
-{
-    if (!std::isfinite(dx) || !std::isfinite(dy)) {
-        return;
-    }
-    currentRotateY += dx;
-    currentRotateX = std::clamp(currentRotateX + dy, minRotateX, maxRotateX);
-}
+void RacePanelController::RotateCamera(float dx, float dy) { FollowRotate(dx, dy); }
 
 void RacePanelController::OnSteeringWheelAngleChanged(float degrees)
 {

@@ -16,6 +16,7 @@
 #include "race/ParkingTest.h"
 #include "race/RaceControlOwners.h"
 #include "race/RaceEndEventData.h"
+#include "race/RaceFollowCamera.h"
 #include "ui/framework/IPanel.h"
 #include "ui/screens/PanelPath.h"
 
@@ -47,7 +48,8 @@ struct RacePanelData {};
 class RacePanelController : public PanelController<RacePanelData>,
                             public IPanelNeedCamera,
                             public ISheeringWheelOwner,
-                            public ICameraTouchOwner {
+                            public ICameraTouchOwner,
+                            public RaceFollowCamera {
 public:
     // Bound children.
     engine::Ref<CameraPlaceHolder> CameraPH;
@@ -88,10 +90,6 @@ public:
     bool IsShow321End = false;
     int32_t index = 0;
     bool isCanClick = true;
-    float maxZoom = 25.0f, minZoom = 15.0f, currentZoomDelta = 20.0f;
-    float maxRotateX = 90.0f, minRotateX = 30.0f, currentRotateX = 75.0f;
-    float currentRotateY = 0.0f;
-    float cameraMoveSpeed = 4.0f;
     bool IsShowEnd = false;
     RaceEndEventData Data;
     float waitTime = 1.0f;

@@ -37,3 +37,9 @@ bool RaceScreenOpeners::OpenBackPlay(GameApplication* game, std::shared_ptr<Race
 {
     return backPlay ? backPlay(game, std::move(data)) : OpenPlain(game, "RacePanelBackPlay", std::move(data));
 }
+
+bool RaceScreenOpeners::OpenChallengeRaceWin(GameApplication* game, std::shared_ptr<UIChallengeRaceWinData> data) const
+{
+    return challengeRaceWin ? challengeRaceWin(game, std::move(data))
+                            : OpenPlain(game, "UIChallengeRaceWin", std::move(data));
+}

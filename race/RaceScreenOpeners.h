@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "race/RaceDialogData.h"
+#include "race/UIChallengeRaceData.h"
 
 class GameApplication;
 
@@ -15,10 +16,12 @@ struct RaceScreenOpeners {
     std::function<bool(GameApplication*, std::shared_ptr<UIGamePauseData>)> gamePause;
     std::function<bool(GameApplication*, std::shared_ptr<IUIMapBackPlayData>)> mapBackPlay;
     std::function<bool(GameApplication*, std::shared_ptr<RacePanelBackPlayData>)> backPlay;
+    std::function<bool(GameApplication*, std::shared_ptr<UIChallengeRaceWinData>)> challengeRaceWin;
 
     static RaceScreenOpeners& Instance();
 
     bool OpenGamePause(GameApplication* game, std::shared_ptr<UIGamePauseData> data) const;
     bool OpenMapBackPlay(GameApplication* game, std::shared_ptr<IUIMapBackPlayData> data) const;
     bool OpenBackPlay(GameApplication* game, std::shared_ptr<RacePanelBackPlayData> data) const;
+    bool OpenChallengeRaceWin(GameApplication* game, std::shared_ptr<UIChallengeRaceWinData> data) const;
 };

@@ -2,10 +2,11 @@
 // frame loop unpaced: the wall time and the frames it takes, the longest frame, and the
 // longest time from the server starting to write a message to the client reading its last
 // byte (a stall of the connection, such as small writes held back for an acknowledgement,
-// shows there).
+// shows there), and the CPU time of the longest frame while the connection is up.
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,11 @@ public:
         reads_.push_back({readEnd_, std::chrono::steady_clock::now()});
     }
     void Connected() { ++connections_; }
+    bool AnyWritten() const
+    {
+        std::lock_guard lock(mu_);
+        return !writes_.empty();
+    }
     int Connections() const { return connections_; }
 
     // The longest wait of a message between its write and the read that completed it, and
@@ -149,6 +155,15 @@ private:
     StreamTimes& times_;
 };
 
+// The CPU time this thread has used, in ms: a frame that took long on the wall clock but
+// little CPU was waiting for a CPU, not working.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 std::filesystem::path SourceDir()
 {
     const char* src = std::getenv("CARSPOT_SOURCE_DIR");
@@ -165,6 +180,7 @@ void BM_StartupToLoggedIn(benchmark::State& state)
     double wallMs = 0;
     double frames = 0;
     double longestFrameMs = 0;
+    double longestOnlineCpuMs = 0;
     double longestWaitMs = 0;
     double messages = 0;
     for (auto _ : state) {
@@ -192,10 +208,15 @@ void BM_StartupToLoggedIn(benchmark::State& state)
         double longest = 0;
         while (task.IsRunning()) {
             const auto frameBegin = std::chrono::steady_clock::now();
+            const double cpuBegin = ThreadCpuMs();
+            const bool online = times.AnyWritten();
             engine::HttpClient::Instance().Poll(1);
             driver.Step(engine::TestDriver::kDefaultDelta, false);
             game->Update();
             ++stepped;
+            if (online) {
+                longestOnlineCpuMs = std::max(longestOnlineCpuMs, ThreadCpuMs() - cpuBegin);
+            }
             longest = std::max(
                 longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameBegin).count());
             if (std::chrono::steady_clock::now() - begin > std::chrono::seconds(20)) {
@@ -229,6 +250,9 @@ void BM_StartupToLoggedIn(benchmark::State& state)
     // Over every round; the login should show no wait over 2 ms.
     state.counters["longest_write_to_read_ms"] = longestWaitMs;
     state.counters["messages"] = messages;
+    // The CPU time of the longest frame once the server has written to the client, over every
+    // round: a wait longer than this was the thread waiting for a CPU of a busy machine.
+    state.counters["longest_online_frame_cpu_ms"] = longestOnlineCpuMs;
 }
 BENCHMARK(BM_StartupToLoggedIn)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 

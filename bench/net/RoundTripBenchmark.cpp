@@ -22,6 +22,9 @@ void RequestRoundTrip(benchmark::State& state)
     options.onMessageWrite = [&lastWrite](size_t) {
         lastWrite.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
     };
+    // The argument: how long the server's thread looks for work before it sleeps (µs); a
+    // server busy with a stream of requests does not go to sleep between them.
+    options.pollBeforeSleep = std::chrono::microseconds(state.range(0));
     emulator::GameServerEmulator server(options);
     server.Routes([](emulator::RouteTable& routes) {
         routes.SetOperation("Echo", [](emulator::RequestContext& c) {
@@ -62,6 +65,6 @@ void RequestRoundTrip(benchmark::State& state)
     state.counters["to_server_write_us"] = toServerWrite / rounds / 1000;
     state.counters["server_write_to_answer_us"] = serverWriteToAnswer / rounds / 1000;
 }
-BENCHMARK(RequestRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(RequestRoundTrip)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -23,17 +23,33 @@ inline size_t HashText(std::string_view s) noexcept
     uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
     const char* p = s.data();
     size_t n = s.size();
-    while (n > 0) {
-        uint64_t word = 0;
-        const size_t take = n < 8 ? n : 8;
-        std::memcpy(&word, p, take);
-        p += take;
-        n -= take;
+    auto mixWord = [&](uint64_t word) {
         word *= k1;
         word = (word << 31) | (word >> 33);
         word *= k2;
         h ^= word;
         h = ((h << 27) | (h >> 37)) * 5 + 0x52DCE729;
+    };
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        mixWord(word);
+    }
+    if (n > 0) {
+        // The last one to seven bytes, read in at most three loads rather than byte by byte.
+        uint64_t word = 0;
+        if (n >= 4) {
+            uint32_t low;
+            uint32_t high;
+            std::memcpy(&low, p, 4);
+            std::memcpy(&high, p + n - 4, 4);
+            word = low | (static_cast<uint64_t>(high) << ((n - 4) * 8));
+        } else {
+            word = static_cast<uint64_t>(static_cast<unsigned char>(p[0])) |
+                   static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << ((n / 2) * 8) |
+                   static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << ((n - 1) * 8);
+        }
+        mixWord(word);
     }
     // The final mix spreads every input bit over the low bits the table uses.
     h ^= h >> 33;
@@ -76,6 +92,8 @@ size_t HashKey(typename LookupKey<K>::type key) noexcept
 // that order, so the id maps must keep it. Entries are only ever added or cleared.
 template <typename K, typename V>
 class ConfigMap {
+    using Lookup = typename config_detail::LookupKey<K>::type;
+
 public:
     using key_type = K;
     using mapped_type = V;
@@ -83,16 +101,18 @@ public:
     using const_iterator = typename std::vector<value_type>::const_iterator;
 
     // Adds the entry unless the key is present; false when it was (the first entry stays).
-    bool insert(K key, V value)
+    // The key is hashed once; it is only copied when the entry is added.
+    bool insert(Lookup key, V value)
     {
-        if (Locate(key) != npos) {
+        const size_t hash = config_detail::HashKey<K>(key);
+        if (Locate(key, hash) != npos) {
             return false;
         }
         if (TableSizeFor(entries_.size() + 1) > table_.size()) {
             Rehash(TableSizeFor(entries_.size() + 1));
         }
-        entries_.emplace_back(std::move(key), std::move(value));
-        Index(entries_.size() - 1);
+        entries_.emplace_back(K(key), std::move(value));
+        Index(entries_.size() - 1, hash);
         return true;
     }
 
@@ -158,7 +178,6 @@ public:
     const_iterator end() const { return entries_.end(); }
 
 private:
-    using Lookup = typename config_detail::LookupKey<K>::type;
     static constexpr size_t npos = static_cast<size_t>(-1);
 
     // The index is an open-addressing table of entry positions plus one (0 is a free
@@ -174,10 +193,14 @@ private:
 
     size_t Locate(Lookup key) const
     {
+        return table_.empty() ? npos : Locate(key, config_detail::HashKey<K>(key));
+    }
+
+    size_t Locate(Lookup key, size_t hash) const
+    {
         if (table_.empty()) {
             return npos;
         }
-        const size_t hash = config_detail::HashKey<K>(key);
         const uint64_t tag = Tag(hash);
         const size_t mask = table_.size() - 1;
         for (size_t cell = hash & mask;; cell = (cell + 1) & mask) {
@@ -192,9 +215,10 @@ private:
         }
     }
 
-    void Index(size_t entry)
+    void Index(size_t entry) { Index(entry, config_detail::HashKey<K>(entries_[entry].first)); }
+
+    void Index(size_t entry, size_t hash)
     {
-        const size_t hash = config_detail::HashKey<K>(entries_[entry].first);
         const size_t mask = table_.size() - 1;
         size_t cell = hash & mask;
         while (table_[cell] != 0) {

@@ -1,7 +1,9 @@
 // The emulator's session layer, spoken to frame by frame: the cookie, new and restored
 // sessions, numbering and acknowledgements, resending after a restore, dropping what
 // was already processed, heartbeats and the route table.
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/asio/connect.hpp>
@@ -221,6 +223,43 @@ TEST_F(EmulatorSession, FaultSwitchesAndProtocolFaults)
         EXPECT_FALSE(Open()->Open());
         server_->Faults([](emulator::EmulatorFaults& faults) { faults.refuseConnections = false; });
         EXPECT_TRUE(Open()->Open());
+    }
+}
+
+// A server that polls before it sleeps answers alike whether a request finds its thread
+// awake (right after the last answer) or asleep (long after it), and stops and starts again
+// from either state.
+TEST(EmulatorPollBeforeSleep, AnswersAwakeOrAsleepAndStopsFromEither)
+{
+    emulator::EmulatorOptions options;
+    options.pollBeforeSleep = std::chrono::milliseconds(2);
+    emulator::GameServerEmulator server(options);
+    server.AnswerRoute("A#1@S#1.Echo", Bytes("pong"));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        server.Start();
+        RawSession client(server.WebSocketUrl(), server.IssueCookie());
+        ASSERT_TRUE(client.Open());
+        client.Handshake(HandshakeAction::NewSession, {}, 0, 0);
+        for (uint32_t seq = 1; seq <= 6; ++seq) {
+            SCOPED_TRACE(seq);
+            if (seq % 2 == 0) {
+                // Past the polling window: the request has to wake the thread.
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            client.SendFrame(TransportAction::Request, seq - 1, seq, RequestPayload(seq, "A#1@S#1.Echo"));
+            const auto message = client.Receive();
+            ASSERT_TRUE(message);
+            const auto frame = ParseFrame(*message);
+            const auto response = Orvan::ResponsePackage::Parse(frame.payload);
+            EXPECT_EQ(response.reqId, seq);
+            EXPECT_EQ(std::string(response.payload.begin(), response.payload.end()), "pong");
+        }
+        if (start == 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));  // stopped while asleep
+        }
+        server.Stop();
+        EXPECT_FALSE(client.Receive(std::chrono::milliseconds(500)));
     }
 }
 

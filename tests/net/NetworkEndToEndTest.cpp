@@ -304,4 +304,35 @@ TEST_F(EndToEnd, SoakEveryRequestIsAnsweredOnceInOrderAcrossDrops)
     EXPECT_GT(server->Stats().restoredSessions, 0);
 }
 
+// The manager goes (its application torn down) at each frame of its start-up, and once with
+// a request in flight: what the server sends after that reaches nothing that is gone, the
+// request is never settled, and the wrapper's object and its tasks go with the manager.
+TEST_F(EndToEnd, AManagerDestroyedAtAnyStepOfItsStartLeavesNothingBehind)
+{
+    StartServer();
+    bool wholeStart = false;
+    for (int stopAt = 0; !wholeStart && stopAt < 200; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        manager = std::make_unique<OrvanManager>(server->WebSocketUrl(), std::make_unique<EntityFactory>());
+        manager->cookie = server->IssueCookie();
+        started = world.Run(manager->Start());
+        for (int frame = 0; frame < stopAt && started.IsRunning(); ++frame) {
+            world.driver.Step(engine::TestDriver::kDefaultDelta, false);
+        }
+        std::shared_ptr<Outcome> inFlight;
+        if (!started.IsRunning()) {
+            wholeStart = true;
+            inFlight = Send(Global + ".Echo", "late");
+        }
+        world.runner->StopCoroutine(started);  // as the application's owner stops its start-up
+        manager.reset();
+        world.StepFor(0.05);  // the server's answers arrive meanwhile
+        EXPECT_EQ(engine::GameObject::Find("OrvanWrapper"), nullptr);
+        if (inFlight) {
+            EXPECT_EQ(inFlight->settled, 0);
+        }
+    }
+    EXPECT_TRUE(wholeStart);
+}
+
 }  // namespace

@@ -27,7 +27,7 @@
 #include "park/UIChallengeCar.h"
 #include "park/UIChallengeController.h"
 #include "park/UISelectCarView.h"
-#include "race/RacePanelOpeners.h"
+#include "race/UIChallengeRaceController.h"
 #include "race/UIStartController.h"
 #include "tests/race/RaceGameFixture.h"
 #include "ui/screens/UITipsController.h"
@@ -442,9 +442,9 @@ TEST_F(ChallengeScreensTest, CarPagingWrapsTheChosenCarStartsAndABusyCarIsRefuse
     ASSERT_TRUE(StepUntil([&] { return gui->GetPanel("UIChallengeRace") != nullptr; }));
     EXPECT_FALSE(Challenge());
     EXPECT_TRUE(Start());  // every way out of the screen leads to the start screen
-    auto* race = dynamic_cast<RaceShowDataPanel<UIChallengeRaceData>*>(gui->GetPanel("UIChallengeRace"));
-    ASSERT_TRUE(race && race->data);
-    EXPECT_EQ(race->data->info, challenge);
+    auto* race = dynamic_cast<UIChallengeRaceController*>(gui->GetPanel("UIChallengeRace"));
+    ASSERT_TRUE(race);
+    EXPECT_EQ(race->curChallenge, challenge);
     EXPECT_EQ(Root().CurSelecrCar(), cars[1]);
     ASSERT_TRUE(StepUntil([&] { return challenge->CarTemplateId == 1002; }));
     ASSERT_TRUE(StepUntil([&] { return !cars[1]->IsFree(); }));

@@ -66,6 +66,28 @@ std::string CookieValue(std::string_view header)
     return {};
 }
 
+// Runs the handlers until the context is stopped or out of work, as io_context::run does;
+// after the last handler it keeps polling for up to `window` before it sleeps in the kernel.
+void RunLoop(asio::io_context& io, std::chrono::microseconds window)
+{
+    using Clock = std::chrono::steady_clock;
+    if (window.count() <= 0) {
+        io.run();
+        return;
+    }
+    auto lastWork = Clock::now();
+    while (!io.stopped()) {
+        if (io.poll() > 0) {
+            lastWork = Clock::now();
+        } else if (Clock::now() - lastWork >= window) {
+            io.run_one();  // sleeps until something is ready
+            lastWork = Clock::now();
+        } else {
+            std::this_thread::yield();
+        }
+    }
+}
+
 }  // namespace
 
 struct GameServerEmulator::Core {
@@ -427,7 +449,7 @@ void GameServerEmulator::Start()
     core_->acceptor->listen();
     core_->port = core_->acceptor->local_endpoint().port();
     core_->DoAccept();
-    core_->thread = std::thread([io = core_->io.get()] { io->run(); });
+    core_->thread = std::thread([io = core_->io.get(), window = core_->options.pollBeforeSleep] { RunLoop(*io, window); });
 }
 
 void GameServerEmulator::Stop()

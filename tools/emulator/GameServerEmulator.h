@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,10 @@ struct EmulatorOptions {
     // Called on the emulator's thread as each WebSocket message starts to go out, with its
     // payload size: lets a benchmark time the way from the server's write to the client.
     std::function<void(size_t payloadBytes)> onMessageWrite;
+    // How long the emulator's thread keeps looking for work after its last handler before it
+    // sleeps in the kernel. A client that answers within this time finds the thread awake
+    // instead of waiting for it to be woken. Zero: it sleeps at once.
+    std::chrono::microseconds pollBeforeSleep{0};
 };
 
 // The local game server: "GET /server/metrics" hands out a session cookie with

@@ -1,0 +1,637 @@
+#include "race/UIChallengeRaceController.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/GameApplication.h"
+#include "app/GameData.h"
+#include "app/GameDataManager.h"
+#include "app/MusicManager.h"
+#include "app/PlayerPrefsManager.h"
+#include "app/RootModel.h"
+#include "app/TraceManager.h"
+#include "data/config/CarDataProvider.h"
+#include "data/config/ConfigEnums.h"
+#include "data/config/ConfigRows.h"
+#include "data/config/ConstValueDataProvider.h"
+#include "data/config/GuideDataProvider.h"
+#include "data/entities/GDCar.h"
+#include "data/entities/GDChallenge.h"
+#include "data/entities/GDChallengeMap.h"
+#include "data/entities/GDPlayer.h"
+#include "data/entities/IGUIManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "park/ParkSceneTools.h"
+#include "park/PlayerParkingMapScene.h"
+#include "park/UIGamePauseBianJiController.h"
+#include "race/CarController.h"
+#include "race/CarMaterials.h"
+#include "race/CarspotController.h"
+#include "race/ObstacaleController.h"
+#include "race/ParkingTest.h"
+#include "race/RaceCarModel.h"
+#include "race/RaceEnums.h"
+#include "race/RaceModel.h"
+#include "race/RaceScreenOpeners.h"
+#include "race/StageController.h"
+#include "race/UIChallengeRaceLoseController.h"
+#include "race/UIRaceOperation.h"
+#include "race/UIZhuanPanLose.h"
+#include "ui/framework/GUIManager.h"
+#include "ui/screens/PanelChild.h"
+#include "ui/screens/UIGuideController.h"
+#include "ui/widgets/UIArrow.h"
+#include "ui/widgets/UITools.h"
+
+namespace {
+
+constexpr PanelPath kPaths[] = {
+    {"CameraPH", "CameraPlaceHolder"},
+    {"StageContainer", ""},
+    {"StageContainer/sceneScript", "PlayerParkingMapScene"},
+    {"ParkingSlotArrow", ""},
+    {"Anchor", ""},
+    {"Anchor/touchLayer", "CameraTouchController"},
+    {"Anchor/UIArrow", "UIArrow"},
+    {"Anchor/UIRaceOperation", "UIRaceOperation"},
+    {"Anchor/UIRaceOperation/btn_steeringwheel", "SheeringWheelController"},
+    {"Anchor/leftBtnStop", "Button"},
+    {"Anchor/rightBtnStop", "Button"},
+    {"Anchor/UIZhuanPanLoseLeft", "UIZhuanPanLose"},
+    {"Anchor/UIZhuanPanLoseRight", "UIZhuanPanLose"},
+    {"Anchor/maskLose", ""},
+    {"Anchor/warnMaskPanel", ""},
+    {"Anchor/warnMaskPanel/btnClosedwarnMaskPanel", "Button"},
+    {"Anchor/btnWin", "Button"},
+    {"Anchor/SpinEffect", "SkeletonAnimation"},
+    {"Anchor/rectCDPanel", ""},
+    {"Anchor/rectCDPanel/cd", "SkeletonAnimation"},
+};
+
+const BaseConfig* Config() { return ConstValueDataProvider::GetInstance().BaseConfig().get(); }
+
+void PlaySound(const std::string& name)
+{
+    if (auto* music = MusicManager::GetInstance(); music && !name.empty()) {
+        music->PlaySoundEffect(name, 0.0f, false, 0.5f);
+    }
+}
+
+void Show(const engine::Ref<engine::GameObject>& go, bool on)
+{
+    if (engine::GameObject* o = go.Get()) {
+        o->SetActive(on);
+    }
+}
+
+template <typename C>
+void Show(const engine::Ref<C>& c, bool on)
+{
+    if (C* o = c.Get()) {
+        o->GetGameObject()->SetActive(on);
+    }
+}
+
+const char* GearName(int32_t g)
+{
+    static const char* const names[] = {"P", "R", "N", "D"};
+    return g >= 0 && g <= 3 ? names[g] : "";
+}
+
+void NetworkError(std::exception_ptr e)
+{
+    if (auto* gui = IGUIManager::Current()) {
+        gui->CommonNetworkErrorHandler(e);
+    }
+}
+
+// The parked cars' outline boxes become obstacles of the round: the driven car's outline
+// touching one ends it. Their own driving model stays off.
+void MakeObstacles(PlayerParkingMapScene& park)
+{
+    for (const auto& item : park.carItems) {
+        engine::GameObject* car = item.Get();
+        if (!car) {
+            continue;
+        }
+        for (engine::Collider* box : car->GetComponentsInChildren<engine::Collider>(true)) {
+            engine::GameObject* go = box->GetGameObject();
+            if (go != car && !go->GetComponent<ObstacaleController>()) {
+                go->AddComponent<ObstacaleController>();
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::span<const PanelPath> UIChallengeRaceController::Paths() { return kPaths; }
+
+void UIChallengeRaceController::Awake()
+{
+    engine::GameObject* root = GetGameObject();
+    CameraPH = PanelChild<CameraPlaceHolder>(root, "CameraPH");
+    StageContainer = root->GetTransform()->Find("StageContainer");
+    sceneScript = PanelChild<PlayerParkingMapScene>(root, "StageContainer/sceneScript");
+    ParkingSlotArrow = PanelChildObject(root, "ParkingSlotArrow");
+    uiArrow = PanelChild<UIArrow>(root, "Anchor/UIArrow");
+    UIRaceOperation_ = PanelChild<UIRaceOperation>(root, "Anchor/UIRaceOperation");
+    leftBtnStop = PanelChild<engine::Button>(root, "Anchor/leftBtnStop");
+    rightBtnStop = PanelChild<engine::Button>(root, "Anchor/rightBtnStop");
+    UIZhuanPanLoseLeft = PanelChild<UIZhuanPanLose>(root, "Anchor/UIZhuanPanLoseLeft");
+    UIZhuanPanLoseRight = PanelChild<UIZhuanPanLose>(root, "Anchor/UIZhuanPanLoseRight");
+    maskLose = PanelChildObject(root, "Anchor/maskLose");
+    warnMaskPanel = PanelChildObject(root, "Anchor/warnMaskPanel");
+    btnClosedwarnMaskPanel = PanelChild<engine::Button>(root, "Anchor/warnMaskPanel/btnClosedwarnMaskPanel");
+    btnWin = PanelChild<engine::Button>(root, "Anchor/btnWin");
+    SpinEffect = PanelChild<engine::SkeletonAnimation>(root, "Anchor/SpinEffect");
+    rectCDPanel = PanelChildObject(root, "Anchor/rectCDPanel");
+    cdAnimation = PanelChild<engine::SkeletonAnimation>(root, "Anchor/rectCDPanel/cd");
+
+    UITools::onAddClick(leftBtnStop.Get(), [this] { OnStop(); });
+    UITools::onAddClick(rightBtnStop.Get(), [this] { OnStop(); });
+    UITools::onAddClick(btnClosedwarnMaskPanel.Get(), [this] { Show(warnMaskPanel, false); });
+    UITools::onAddClick(btnWin.Get(), [this] { OnWin(); });
+    Show(btnWin, GameDataManager::GetInstance().IsTest);
+    if (engine::GameObject* arrow = ParkingSlotArrow.Get()) {
+        arrow->SetActive(false);
+        if (auto* ui = uiArrow.Get()) {
+            ui->ArrowObj = arrow;
+        }
+    }
+}
+
+UIZhuanPanLose* UIChallengeRaceController::Dial() const
+{
+    return PlayerPrefsManager::GetInstance().IsOperationRight() ? UIZhuanPanLoseRight.Get() : UIZhuanPanLoseLeft.Get();
+}
+
+void UIChallengeRaceController::OnShow(GameApplication* g, std::shared_ptr<UIChallengeRaceData> data)
+{
+    GameDataManager& shared = GameDataManager::GetInstance();
+    shared.IsShowUITaskChengJiuComplete = false;
+    game = g;
+    showData = data;
+    curChallenge = data ? data->info : nullptr;
+    Show(warnMaskPanel, data && data->isShowTips);
+    Show(SpinEffect, false);
+    Show(maskLose, false);
+    Show(rectCDPanel, false);
+
+    if (auto* op = UIRaceOperation_.Get()) {
+        op->SetFunc([this] { OnStop(); }, [this] { OnYouMenUp(); }, [this] { OnYouMenDown(); }, [this] { OnShaCheUp(); },
+                    [this] { OnShaCheDown(); }, [this](float v) { OnGearChanged(v); });
+        op->SetData(g);
+        op->ShowBtnStopAndParkingPlotItems(false);
+    }
+    const BaseConfig* c = Config();
+    if (auto* music = MusicManager::GetInstance(); music && c) {
+        music->PlayBacksound(c->Music_play, 0.5f);
+    }
+    shared.curUITiaoZhanData = data;
+
+    const auto row = curChallenge && curChallenge->MapInfo ? curChallenge->MapInfo->data() : nullptr;
+    if (!g || !g->gameData || !g->gameData->Root || !row) {
+        engine::LogError("UIChallengeRace: opened without a challenge park to race in");
+        return;
+    }
+    if (UIZhuanPanLose* dial = Dial()) {
+        dial->SetData((1.0f - curChallenge->GetLosePre(g)) * 360.0f);
+    }
+
+    RootModel& rootModel = *g->gameData->Root;
+    curCar = rootModel.CurSelecrCar();
+    if (!curCar) {
+        // The challenge knows the car's template only: the owned car of that template.
+        for (const auto& owned : g->gameData->Cars()) {
+            if (owned && owned->TemplateId == curChallenge->CarTemplateId) {
+                curCar = owned;
+                break;
+            }
+        }
+    }
+    rootModel.EndRace();
+    raceModel = rootModel.StartRace(row, curCar);
+    raceCarModel = raceModel ? raceModel->RaceCar : nullptr;
+
+    if (PlayerParkingMapScene* park = sceneScript.Get()) {
+        park->OnShow(g, curChallenge);
+        mapScript = park->map;
+    }
+    PlaceCar();
+
+    if (raceModel) {
+        subscribedRace_ = raceModel;
+        raceEndToken_ = raceModel->RaceEnd.Add([this](const RaceEndEventData& e) { OnRaceEnd(e); });
+    }
+    StartCountdown();
+}
+
+void UIChallengeRaceController::PlaceCar()
+{
+    PlayerParkingMapScene* park = sceneScript.Get();
+    StageController* map = mapScript.Get();
+    const auto base = raceCarModel ? raceCarModel->BaseCar : nullptr;
+    if (!park || !map || !map->initPoint || !base || !raceModel) {
+        engine::LogError("UIChallengeRace: no start point or no car to drive; the round has no car");
+        return;
+    }
+    auto t = ParkSceneTools::Cached(game, base->PrefabUrl());
+    if (!t) {
+        engine::LogErrorF("UIChallengeRace: the car {} is not loaded", base->PrefabUrl());
+        return;
+    }
+    engine::Transform* parent = park->StageContainer ? park->StageContainer.Get() : park->GetTransform();
+    engine::GameObject* car = engine::Instantiate(*t, parent, false);
+    engine::Transform* init = map->initPoint->GetTransform();
+    car->GetTransform()->SetPositionAndRotation(init->Position(), init->Rotation());
+    car->SetName("ChallengeCar");
+    car->SetActive(true);
+    ParkSceneTools::SetTag(car, "Car");
+    curCarLooks = car->GetComponent<CarMaterials>();
+    if (CarMaterials* looks = curCarLooks.Get()) {
+        if (curCar) {
+            looks->SetData(game, curCar);
+        } else {
+            looks->SetData(game, base);
+        }
+    }
+    curCarScript = car->GetComponent<CarController>();
+    if (CarController* drive = curCarScript.Get()) {
+        drive->gDCar = curCar;
+        drive->BindModel(raceModel, raceCarModel);
+        drive->SetEnabled(true);
+    }
+
+    MakeObstacles(*park);
+    for (ObstacaleController* obstacle : park->GetComponentsInChildren<ObstacaleController>(true)) {
+        obstacle->mtype = RaceUIType::TiaoZhan;
+        obstacle->raceModel = raceModel;
+    }
+    if (auto* op = UIRaceOperation_.Get()) {
+        op->SetParkingSlotItems(static_cast<int32_t>(map->targets.size()));
+        op->SetParkingSlotFinished(-1);
+    }
+    FollowPlace(CameraPH.Get(), curCarScript.Get());
+}
+
+void UIChallengeRaceController::StartCountdown()
+{
+    countdownBeat = 0;
+    countdownDone = false;
+    if (!raceModel) {
+        return;
+    }
+    // The car stands until the countdown's last beat.
+    raceModel->isGamePause = true;
+    if (auto* op = UIRaceOperation_.Get()) {
+        op->ShowBtnStopAndParkingPlotItems(false);
+        op->SetDang(raceModel->mapEdit ? raceModel->mapEdit->Dang : 0);
+    }
+    Show(rectCDPanel, true);
+    engine::SkeletonAnimation* cd = cdAnimation.Get();
+    auto entry = cd ? cd->AnimationState.SetAnimation(1, "come", false) : nullptr;
+    if (!entry) {
+        // No countdown to play: the round starts at once.
+        engine::LogError("UIChallengeRace: no countdown animation; the round starts at once");
+        countdownBeat = 6;
+        OnCountdownEvent("sound");
+        return;
+    }
+    cd->GetGameObject()->SetActive(true);
+    engine::Ref<UIChallengeRaceController> self(this);
+    entry->Event = [self](engine::SkeletonTrackEntry& track, const engine::AnimationEventData& e) {
+        if (auto* screen = self.Get(); screen && track.AnimationName() == "come") {
+            screen->OnCountdownEvent(e.name);
+        }
+    };
+    entry->Complete = [self](engine::SkeletonTrackEntry& track) {
+        track.Event = nullptr;
+        if (auto* screen = self.Get()) {
+            Show(screen->rectCDPanel, false);
+        }
+    };
+}
+
+void UIChallengeRaceController::OnCountdownEvent(const std::string& name)
+{
+    if (name != "sound" || countdownDone) {
+        return;
+    }
+    const int32_t beat = countdownBeat++;
+    const BaseConfig* c = Config();
+    if (beat == 0 || beat == 2 || beat == 4) {
+        PlaySound(c ? c->Sound_cd123 : std::string());
+    } else if (beat == 6) {
+        countdownDone = true;
+        PlaySound(c ? c->Sound_cd0 : std::string());
+        if (auto* op = UIRaceOperation_.Get()) {
+            op->ShowBtnStopAndParkingPlotItems(true);
+        }
+        if (raceModel) {
+            raceModel->isGamePause = false;
+            raceModel->RaceStart();
+        }
+    }
+}
+
+void UIChallengeRaceController::OnHide()
+{
+    Unsubscribe();
+    GameDataManager::GetInstance().IsShowUITaskChengJiuComplete = true;
+}
+
+void UIChallengeRaceController::Unsubscribe()
+{
+    if (subscribedRace_) {
+        subscribedRace_->RaceEnd.Remove(raceEndToken_);
+        subscribedRace_.reset();
+    }
+}
+
+void UIChallengeRaceController::FixedUpdate()
+{
+    if (curCarScript) {
+        FollowStep(CameraPH.Get(), curCarScript.Get());
+    }
+}
+
+void UIChallengeRaceController::OnSteeringWheelAngleChanged(float degrees)
+{
+    if (raceCarModel && std::isfinite(degrees)) {
+        raceCarModel->SheeringWheelAngle = degrees;
+    }
+}
+
+void UIChallengeRaceController::OnYouMenDown()
+{
+    if (raceCarModel) {
+        raceCarModel->acclerateEnabled = true;
+        raceCarModel->youmenTime += 1;
+    }
+}
+
+void UIChallengeRaceController::OnYouMenUp()
+{
+    if (raceCarModel) {
+        raceCarModel->acclerateEnabled = false;
+    }
+}
+
+void UIChallengeRaceController::OnShaCheDown()
+{
+    if (raceCarModel) {
+        raceCarModel->breakPadEnabled = true;
+        raceCarModel->shacheTime += 1;
+    }
+    if (CarMaterials* looks = curCarLooks.Get()) {
+        looks->ShowLight(true);
+    }
+}
+
+void UIChallengeRaceController::OnShaCheUp()
+{
+    if (raceCarModel) {
+        raceCarModel->breakPadEnabled = false;
+    }
+    if (CarMaterials* looks = curCarLooks.Get()) {
+        looks->ShowLight(false);
+    }
+}
+
+void UIChallengeRaceController::OnGearChanged(float value)
+{
+    const int32_t g = std::isfinite(value) ? static_cast<int32_t>(std::lround(value)) : -1;
+    if (raceCarModel) {
+        const bool drive = g == static_cast<int32_t>(RaceGearValue::R) || g == static_cast<int32_t>(RaceGearValue::D);
+        if (drive && g != raceCarModel->GearValue) {
+            raceCarModel->ChangeDRisTrueMove = true;
+        }
+        raceCarModel->GearValue = g;
+    }
+    const BaseConfig* c = Config();
+    PlaySound(c ? c->Sound_huandang : std::string());
+    if (game && game->traceManager) {
+        const int32_t mapId = raceModel && raceModel->mapEdit ? raceModel->mapEdit->Id : 0;
+        game->traceManager->ReportLog("Shift", {{"dang", std::string(GearName(g))}, {"mapId", mapId}});
+    }
+}
+
+void UIChallengeRaceController::OnStop()
+{
+    if (!game || !game->guiManager) {
+        return;
+    }
+    auto data = std::make_shared<UIGamePauseBianJiData>();
+    GameApplication* g = game;
+    std::shared_ptr<GDChallenge> challenge = curChallenge;
+    data->onClosed = [g, challenge] {
+        if (challenge) {
+            // Leaving gives the challenge up; the answer changes nothing here.
+            challenge->RequestEndChallenge(EMChallengeResult::Cancel).Then([](const auto&) {}, [](std::exception_ptr) {});
+        }
+        if (g && g->guiManager) {
+            g->guiManager->ClosePanel("UIChallengeRace");
+        }
+    };
+    game->guiManager->PushPanel<UIGamePauseBianJiController>("UIGamePauseBianJi", data);
+}
+
+void UIChallengeRaceController::Update()
+{
+    if (raceModel && raceModel->State == RaceState::Running) {
+        RunParkingTest();
+    }
+}
+
+void UIChallengeRaceController::RunParkingTest()
+{
+    StageController* map = mapScript.Get();
+    CarController* car = curCarScript.Get();
+    if (!map || !car || targetIndex < 0 || targetIndex >= static_cast<int32_t>(map->targets.size())) {
+        return;
+    }
+    CarspotController* slot = map->targets[static_cast<std::size_t>(targetIndex)].Get();
+    engine::BoxCollider* box = slot ? slot->SlotBox() : nullptr;
+    if (!box) {
+        return;
+    }
+    if (engine::GameObject* arrow = ParkingSlotArrow.Get()) {
+        if (!slot->IsEnter) {
+            arrow->GetTransform()->SetParent(slot->GetTransform(), false);
+            arrow->GetTransform()->SetLocalEulerAngles({0, 0, 0});
+            arrow->GetTransform()->SetLocalPosition({0, 2, 0});
+            arrow->SetActive(true);
+            if (auto* ui = uiArrow.Get()) {
+                ui->target = slot->GetGameObject();
+            }
+        } else {
+            arrow->SetActive(false);
+            if (auto* ui = uiArrow.Get()) {
+                ui->target = nullptr;
+            }
+        }
+    }
+    if (!ParkingTest::AllInside(*box, car->WorldBoundPoints())) {
+        slot->UpdateStatus(game, CarspotState::Target, false);
+        return;
+    }
+    slot->UpdateStatus(game, CarspotState::Completed, false);
+    if (!raceCarModel || raceCarModel->GearValue != static_cast<int32_t>(RaceGearValue::P)) {
+        return;
+    }
+    slot->SetPackingSucc(game);
+    if (auto* op = UIRaceOperation_.Get()) {
+        op->SetParkingSlotFinished(targetIndex);
+    }
+    targetIndex += 1;
+    raceModel->CompleteTiaoZhan();
+    ShowParkEffect();
+}
+
+void UIChallengeRaceController::OnWin()
+{
+    if (raceModel) {
+        raceModel->CompleteTiaoZhan();
+    }
+    ShowParkEffect();
+}
+
+void UIChallengeRaceController::ShowParkEffect()
+{
+    if (engine::SkeletonAnimation* effect = SpinEffect.Get()) {
+        effect->GetGameObject()->SetActive(true);
+        effect->AnimationState.SetAnimation(1, "come3", false);
+    }
+    StartCoroutine(Wait(1.5f));
+}
+
+engine::Task UIChallengeRaceController::Wait(float seconds) { co_await engine::WaitForSeconds(seconds); }
+
+void UIChallengeRaceController::OnRaceEnd(const RaceEndEventData& e)
+{
+    if (e.Reason == RaceEndReason::Completed) {
+        OnWon();
+    } else if (e.Reason == RaceEndReason::Collided) {
+        OnLost();
+    }
+}
+
+void UIChallengeRaceController::OnWon()
+{
+    if (!curChallenge) {
+        return;
+    }
+    engine::Ref<UIChallengeRaceController> self(this);
+    std::shared_ptr<GDChallenge> challenge = curChallenge;
+    curChallenge->RequestEndChallenge(EMChallengeResult::Win)
+        .Then(
+            [self, challenge](const auto& answer) {
+                UIChallengeRaceController* screen = self.Get();
+                if (!screen) {
+                    return;
+                }
+                screen->sendData = std::make_shared<UIChallengeRaceWinData>();
+                screen->sendData->result = answer;
+                screen->sendData->curChallenge = challenge;
+                screen->StartCoroutine(screen->OpenWinAfter(1.45f));
+            },
+            [](std::exception_ptr e) { NetworkError(e); });
+}
+
+engine::Task UIChallengeRaceController::OpenWinAfter(float seconds)
+{
+    co_await engine::WaitForSeconds(seconds);
+    GameApplication* g = game;
+    std::shared_ptr<UIChallengeRaceWinData> data = sendData;
+    if (!g || !data) {
+        co_return;
+    }
+    engine::Ref<UIChallengeRaceController> self(this);
+    g->EnqueueTask([g, data, self]() {
+        return Orvan::Promise<>([&](auto resolve, auto) {
+            data->homeFunc = [g, self, resolve]() mutable {
+                if (UIChallengeRaceController* screen = self.Get(); screen && g && g->guiManager) {
+                    g->guiManager->ClosePanel(screen);
+                }
+                resolve();
+            };
+            if (!RaceScreenOpeners::Instance().OpenChallengeRaceWin(g, data)) {
+                resolve();
+            }
+        });
+    });
+    const BaseConfig* c = Config();
+    PlaySound(c ? c->Sound_game_win : std::string());
+}
+
+void UIChallengeRaceController::OnLost()
+{
+    const BaseConfig* c = Config();
+    PlaySound(c ? c->Sound_game_lose : std::string());
+    GameDataManager& shared = GameDataManager::GetInstance();
+    const bool first = !shared.IsChallengeRaceLose;
+    shared.IsChallengeRaceLose = true;
+    std::shared_ptr<GDPlayer> player = game && game->gameData ? game->gameData->Player() : nullptr;
+    lossDelay = 2.0f;
+    if (first && player && !player->IsGuideEd(GuideFuncType::ChallengeSucc)) {
+        const auto* steps =
+            GuideDataProvider::GetInstance().GetGuidesByFuncType(static_cast<int32_t>(GuideFuncType::ChallengeSucc));
+        if (steps && steps->size() >= 2 && game->guiManager) {
+            game->guiManager->PushPanel<UIGuideController>("UIGuide", (*steps)[steps->size() - 2]);
+        }
+        lossDelay = 3.0f;
+    }
+    if (UIZhuanPanLose* dial = Dial()) {
+        dial->moveDial(true);
+    }
+    Show(maskLose, true);
+    StartCoroutine(OpenLoseAfter(lossDelay));
+}
+
+engine::Task UIChallengeRaceController::OpenLoseAfter(float seconds)
+{
+    co_await engine::WaitForSeconds(seconds);
+    if (!game || !game->guiManager) {
+        co_return;
+    }
+    auto data = std::make_shared<UIChallengeRaceLoseData>();
+    engine::Ref<UIChallengeRaceController> self(this);
+    data->func = [self] {
+        if (UIChallengeRaceController* screen = self.Get()) {
+            screen->NextRound();
+        }
+    };
+    game->guiManager->PushPanel<UIChallengeRaceLoseController>("UIChallengeRaceLose", data);
+}
+
+void UIChallengeRaceController::NextRound()
+{
+    if (!curChallenge) {
+        return;
+    }
+    engine::Ref<UIChallengeRaceController> self(this);
+    GameApplication* g = game;
+    curChallenge->RequestNextRound().Then(
+        [self, g](const auto&) {
+            if (!g || !g->guiManager) {
+                return;
+            }
+            if (UIChallengeRaceController* screen = self.Get()) {
+                g->guiManager->ClosePanel(screen);
+            }
+            std::shared_ptr<UIChallengeRaceData> kept = GameDataManager::GetInstance().curUITiaoZhanData;
+            if (!kept) {
+                return;
+            }
+            kept->isShowTips = false;
+            g->guiManager->PushPanel<UIChallengeRaceController>("UIChallengeRace", kept);
+        },
+        [](std::exception_ptr e) { NetworkError(e); });
+}

@@ -56,6 +56,8 @@ protected:
     void SetUp() override
     {
         race_test::RaceGameFixture::SetUp();
+        // The race screen plays animations: it comes from the asset cache, with what it names.
+        gui->panelTemplates["UIChallengeRace"] = Cached<engine::Template>("Assets/ResourcesDynamic/Panels/UIChallengeRace.prefab");
         // The stage pictures are rendered by the main camera.
         GameObject* camera = GameObject::Create("MainCamera");
         camera->SetTag("MainCamera");

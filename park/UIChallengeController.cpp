@@ -89,7 +89,7 @@ void UIChallengeController::Awake()
     scriptUITopBar = PanelChild<UITopBar>(root, "Anchor/UITopBar");
     effectCome = PanelChildObject(root, "Anchor/effectCome");
     effectGo = PanelChildObject(root, "Anchor/effectGo");
-    // The arrival's skeleton comes from the asset cache, so the template needs no asset of its own.
+    // A template read without the asset system lacks the arrival's skeleton: take it from the cache.
     GameApplication* app = GameApplication::Instance();
     auto arrival = app && app->assetsManager ? app->assetsManager->GetLoadedAsset<engine::SkeletonData>(ArrivalAnimationPath)
                                              : nullptr;

@@ -56,8 +56,10 @@ protected:
     void SetUp() override
     {
         race_test::RaceGameFixture::SetUp();
-        // The race screen plays animations: it comes from the asset cache, with what it names.
-        gui->panelTemplates["UIChallengeRace"] = Cached<engine::Template>("Assets/ResourcesDynamic/Panels/UIChallengeRace.prefab");
+        // The screens that play animations come from the asset cache, with what they name.
+        for (const char* name : {"UIChallenge", "UIChallengeRace"}) {
+            gui->panelTemplates[name] = Cached<engine::Template>(std::string("Assets/ResourcesDynamic/Panels/") + name + ".prefab");
+        }
         // The stage pictures are rendered by the main camera.
         GameObject* camera = GameObject::Create("MainCamera");
         camera->SetTag("MainCamera");

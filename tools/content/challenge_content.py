@@ -2,8 +2,7 @@
 """Writes the content of the challenge flow's first two screens: the start screen "UIStart"
 (stage tab over the stage backdrop, challenge tab with the search) and the target search
 "UIChallenge" (the visited park, its owner, the countdown, the car choice and the arrival
-animations "come" and "go" with their skeleton, which the screen takes from the asset cache
-so that the template, read on its own, names no asset), with their catalog entries. The children
+animations "come" and "go" with their skeleton), with their catalog entries. The children
 are those the controllers bind (race/UIStartController.cpp, park/UIChallengeController.cpp
 and park/UISelectCarView.cpp list them; a content test checks them).
 
@@ -172,8 +171,8 @@ def challenge_screen():
         button("btnSerachPlayer", (380, 130), (300, -420), [label("btnSerachPlayerCost", (160, 60), (120, 0))],
                "Txt_UIChallenge_Search"),
         button("btnStart", (380, 130), (750, -420), caption="Txt_UIChallenge_Start"),
-        ui("effectCome", (800, 400), (0, 0), [comp("SkeletonAnimation")], active=False),
-        ui("effectGo", (800, 400), (0, 0), [comp("SkeletonAnimation")], active=False),
+        ui("effectCome", (800, 400), (0, 0), [comp("SkeletonAnimation", skeletonData={"asset": ARRIVAL})], active=False),
+        ui("effectGo", (800, 400), (0, 0), [comp("SkeletonAnimation", skeletonData={"asset": ARRIVAL})], active=False),
         # Last, so it lies over everything while the arrival plays.
         ui("rectMask", stretch=True, comps=[image(True)], active=False),
     ]), scene])

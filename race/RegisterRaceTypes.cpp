@@ -41,6 +41,7 @@
 #include "race/UIChallengeRaceWinController.h"
 #include "race/UIPointer.h"
 #include "race/UIZhuanPan.h"
+#include "race/UIStartController.h"
 
 void RegisterRaceTypes()
 {
@@ -142,4 +143,5 @@ void RegisterRaceScreenTypes()
         .Field("winTrans", &UIZhuanPan::winTrans)
         .Field("loserans", &UIZhuanPan::loserans)
         .Field("UIPointer", &UIZhuanPan::pointer);
+    r.Register<UIStartController>("UIStartController");
 }

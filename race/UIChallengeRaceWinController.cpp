@@ -1,4 +1,5 @@
 #include "race/UIChallengeRaceWinController.h"
+#include "race/UIStartController.h"
 
 #include <array>
 
@@ -151,7 +152,7 @@ void UIChallengeRaceWinController::OnHide()
     if (auto& opener = StartOpener()) {
         opener(game, start);
     } else if (game && game->guiManager) {
-        game->guiManager->PushPanel<RaceShowDataPanel<UIStartData>>("UIStart", start);
+        game->guiManager->PushPanel<UIStartController>("UIStart", start);
     }
 }
 

@@ -43,8 +43,7 @@ public:
     static constexpr int64_t HomeAwardCount = 10;
     static constexpr float ResultClipDelay = 1.0f;
 
-    // How the screen opens "UIStart" when it is hidden; the start screen installs its
-    // controller here, until then a plain panel of that name holds the show data.
+    // How the screen opens "UIStart" when it is hidden; unset, it pushes the start screen.
     static std::function<void(GameApplication*, std::shared_ptr<UIStartData>)>& StartOpener();
 
     GameApplication* game = nullptr;

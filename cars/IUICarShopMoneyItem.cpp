@@ -82,36 +82,22 @@ void IUICarShopMoneyItem::SetBtn()
         return;
     }
     TimerManager::GetInstance()->RemoveTimer(TimerKey());
-    const int64_t now = TimerManager::CurrentServerTimeMS();
-    const int64_t readyAt = gDShopItem->LastBuyTime + int64_t{config->BuyCDTime} * 1000;
-    if (config->BuyCDTime > 0 && now < readyAt) {
+    engine::Ref<IUICarShopMoneyItem> self(this);
+    const bool cooling = progression::CountDownCooldown(
+        *this, TimerKey(), *gDShopItem, *config,
+        [self](int seconds) {
+            if (auto* again = self.Get()) {
+                again->UpdataTime(seconds);
+            }
+        },
+        [self] {
+            if (auto* again = self.Get()) {
+                again->SetBtn();
+            }
+        });
+    if (cooling) {
         UITools::SetActive(btnADBuy.Get(), false);
         UITools::SetActive(btnCD.Get(), true);
-        engine::Ref<IUICarShopMoneyItem> self(this);
-        if (readyAt - now < 1000) {
-            // The countdown ticks whole server seconds and may reach 0 a moment early: the
-            // last fraction is waited out, or the row would stay in its cooldown.
-            UpdataTime(0);
-            Invoke([self] {
-                if (auto* again = self.Get()) {
-                    again->SetBtn();
-                }
-            }, static_cast<float>(readyAt - now) / 1000.0f + 0.05f);
-            return;
-        }
-        TimerManager::GetInstance()->AddTimerCounter(
-            TimerKey(), static_cast<int32_t>(gDShopItem->LastBuyTime / 1000 + config->BuyCDTime),
-            IntAndStringDelegate([self](int seconds, const std::string&) {
-                if (auto* again = self.Get()) {
-                    if (seconds == 0) {
-                        again->SetBtn();
-                    } else {
-                        again->UpdataTime(seconds);
-                    }
-                }
-            }),
-            CommonEnum::TimerType::Second, engine::Ref<engine::GameObject>(GetGameObject()));
-        UpdataTime(static_cast<int>((readyAt - now) / 1000));
         return;
     }
     UITools::SetActive(btnADBuy.Get(), true);
@@ -130,22 +116,8 @@ void IUICarShopMoneyItem::OnBtnADBuy()
     if (!game || !game->adManager || !gDShopItem || requesting_) {
         return;
     }
-    ClientTools::DoStopBgMusic();
-    auto ad = game->adManager->PlayAdVideo(AdPlacement);
-    if (game->guiManager) {
-        game->guiManager->ShowWaiting(ad);
-    }
     engine::Ref<IUICarShopMoneyItem> self(this);
-    ad.Then([self](const AdVideoPlayResult& result) {
-        ClientTools::DoPlayBgMusic();
-        if (result == AdVideoPlayResult::Cancalled) {
-            ClientTools::ShowTips("Txt_Tips_ad_1");
-            return;
-        }
-        if (result == AdVideoPlayResult::Failed) {
-            ClientTools::ShowTips("Txt_Tips_ad_2");
-            return;
-        }
+    progression::WatchAdvert(game, AdPlacement, [self] {
         IUICarShopMoneyItem* row = self.Get();
         auto player = row && row->game && row->game->playerSource ? row->game->playerSource() : nullptr;
         if (!player || !row->gDShopItem || row->requesting_) {
@@ -161,12 +133,8 @@ void IUICarShopMoneyItem::OnBtnADBuy()
                         return;
                     }
                     again->requesting_ = false;
-                    if (again->game && again->game->awardManager && answer && answer->Awards) {
-                        AwardManager::Awards awards;
-                        for (const auto& [key, award] : *answer->Awards) {
-                            awards.push_back(award);
-                        }
-                        again->game->awardManager->ShowRewardNoPromise(awards, progression::WorldPosition(again->iconReward.Get()));
+                    if (answer) {
+                        progression::ShowAwards(again->game, answer->Awards, again->iconReward.Get());
                     }
                     again->SetBtn();
                     EventManager::GetInstance().SendEvent(IEventType::ShopADBuySucc, std::any(templateId));

@@ -152,36 +152,26 @@ void UIShopItem::SetBtn()
         UITools::SetActive(btnCD, false);
         return;
     }
-    const int64_t now = TimerManager::CurrentServerTimeMS();
-    const int64_t readyAt = item->LastBuyTime + int64_t{config->BuyCDTime} * 1000;
-    if (config->BuyCDTime >= 1 && now < readyAt) {
+    engine::Ref<UIShopItem> self(this);
+    const bool cooling = progression::CountDownCooldown(
+        *this, TimerKey(), *item, *config,
+        [self](int seconds) {
+            if (UIShopItem* again = self.Get()) {
+                UITools::setLabelText(again->labBtnCD,
+                                      ClientTools::GetTimeSpanStr(ClientTools::TimeSpan(int64_t{seconds} * 1000)));
+            }
+        },
+        [self] {
+            if (UIShopItem* again = self.Get()) {
+                again->UpdataTime(0, again->TimerKey());
+            }
+        });
+    if (cooling) {
         UITools::SetActive(btnNoTime, false);
         UITools::SetActive(btnBuy, false);
         UITools::SetActive(btnADBuy, false);
         UITools::SetActive(btnFree, false);
         UITools::SetActive(btnCD, true);
-        engine::Ref<UIShopItem> self(this);
-        if (readyAt - now < 1000) {
-            // The countdown counts whole server seconds and may reach 0 a moment before the
-            // cooldown ends: the last fraction is waited out here, or the button would stay
-            // in its cooldown state for good.
-            UITools::setLabelText(labBtnCD, ClientTools::GetTimeSpanStr(ClientTools::TimeSpan(0)));
-            Invoke([self] {
-                if (UIShopItem* again = self.Get()) {
-                    again->SetBtn();
-                }
-            }, static_cast<float>(readyAt - now) / 1000.0f + 0.05f);
-            return;
-        }
-        TimerManager::GetInstance()->AddTimerCounter(
-            TimerKey(), static_cast<int32_t>(config->BuyCDTime + item->LastBuyTime / 1000),
-            IntAndStringDelegate([self](int seconds, const std::string& owner) {
-                if (UIShopItem* again = self.Get()) {
-                    again->UpdataTime(seconds, owner);
-                }
-            }),
-            CommonEnum::TimerType::Second, engine::Ref<engine::GameObject>(GetGameObject()));
-        UpdataTime(static_cast<int>((readyAt - now) / 1000), TimerKey());
         return;
     }
     UITools::SetActive(btnNoTime, false);
@@ -209,12 +199,8 @@ void UIShopItem::OnBtnCD() { ClientTools::ShowTips("Txt_Tips_ad_3"); }
 template <typename Answer>
 void UIShopItem::Bought(const std::shared_ptr<Answer>& answer, int eventType)
 {
-    if (game && game->awardManager && answer && answer->Awards) {
-        AwardManager::Awards awards;
-        for (const auto& [key, award] : *answer->Awards) {
-            awards.push_back(award);
-        }
-        game->awardManager->ShowRewardNoPromise(awards, progression::WorldPosition(imgIcon));
+    if (answer) {
+        progression::ShowAwards(game, answer->Awards, imgIcon);
     }
     SetBtn();
     EventManager::GetInstance().SendEvent(static_cast<IEventType>(eventType), std::any(item ? item->TemplateId : 0));
@@ -277,22 +263,8 @@ void UIShopItem::OnBtnADBuy()
     if (!game || !game->adManager || !item || requesting_) {
         return;
     }
-    ClientTools::DoStopBgMusic();
-    auto ad = game->adManager->PlayAdVideo("video_shopBuy");
-    if (game->guiManager) {
-        game->guiManager->ShowWaiting(ad);
-    }
     engine::Ref<UIShopItem> self(this);
-    ad.Then([self](const AdVideoPlayResult& result) {
-        ClientTools::DoPlayBgMusic();
-        if (result == AdVideoPlayResult::Cancalled) {
-            ClientTools::ShowTips("Txt_Tips_ad_1");
-            return;
-        }
-        if (result == AdVideoPlayResult::Failed) {
-            ClientTools::ShowTips("Txt_Tips_ad_2");
-            return;
-        }
+    progression::WatchAdvert(game, "video_shopBuy", [self] {
         UIShopItem* shopItem = self.Get();
         auto player = shopItem && shopItem->game && shopItem->game->playerSource ? shopItem->game->playerSource() : nullptr;
         if (!player || !shopItem->item || shopItem->requesting_) {

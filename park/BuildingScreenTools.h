@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 #include "net/OrderedMap.h"
+#include "ui/screens/PanelPath.h"
 
 class GameApplication;
 class GDAward;
@@ -40,5 +43,18 @@ std::string StorageText(const BuildingLevelUp* row);
 // buildings, the buff pane for special ones; the other pane is hidden.
 void ShowPanes(engine::GameObject* root, const std::string& putong, const std::string& teshu, bool special,
                const BuildingLevelUp* row, const BuffInfo* buff);
+
+// Where a screen showing one placed building keeps its name, level and icon.
+struct BuildingHead {
+    const char* name;
+    const char* level;
+    const char* icon;
+};
+// The paths such a screen binds: the head's, then its own (`own`), then the production pane
+// "Anchor/putong" and the buff pane "Anchor/teshu".
+std::vector<PanelPath> BuildingPaths(const BuildingHead& head, std::initializer_list<PanelPath> own);
+// Shows the building's name, "(Lv.<level>)", its icon and the pane of its type (the buff pane
+// for special buildings, the production pane for common and gold ones).
+void ShowBuilding(engine::GameObject* root, const BuildingHead& head, const GDBuilding& building);
 
 }  // namespace BuildingScreenTools

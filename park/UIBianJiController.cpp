@@ -33,6 +33,7 @@
 #include "park/DragScene.h"
 #include "park/MeParkingMapBuildingController.h"
 #include "park/NewBianJiMapData.h"
+#include "park/ParkDriveControls.h"
 #include "park/UIBianJiRaceController.h"
 #include "park/UIMainController.h"
 #include "park/UIMapEditScene.h"
@@ -334,58 +335,34 @@ void UIBianJiController::FixedUpdate()
     if (uIEditType != UIEditType::EditRace || !_curCarScript || isChangeLookCar || !CameraPH) {
         return;
     }
-    engine::Transform* ph = CameraPH->GetTransform();
-    const float t = std::clamp(cameraMoveSpeed * engine::Time::FixedDeltaTime() * 9.5f, 0.0f, 1.0f);
-    const engine::Vector3 from = ph->Position();
-    ph->SetPosition(from + (CameraTarget() - from) * t);
+    ParkDriveControls::Follow(*CameraPH->GetTransform(), CameraTarget(), cameraMoveSpeed);
     AimCamera();
 }
 
 void UIBianJiController::ZoomCamera(float delta)
 {
-    if (std::isfinite(delta)) {
-        currentZoomDelta = std::clamp(currentZoomDelta * (1.0f + delta), minZoom, maxZoom);
-    }
+    currentZoomDelta = ParkDriveControls::Zoomed(currentZoomDelta, delta, minZoom, maxZoom);
 }
 
 void UIBianJiController::RotateCamera(float dx, float dy)
 {
-    if (std::isfinite(dx) && std::isfinite(dy)) {
-        currentRotateY += dx;
-        currentRotateX = std::clamp(currentRotateX + dy, minRotateX, maxRotateX);
-    }
+    ParkDriveControls::Rotate(currentRotateX, currentRotateY, dx, dy, minRotateX, maxRotateX);
 }
 
 void UIBianJiController::OnSteeringWheelAngleChanged(float degrees)
 {
-    if (raceCarModel && std::isfinite(degrees)) {
-        raceCarModel->SheeringWheelAngle = degrees;
-    }
+    ParkDriveControls::Steer(raceCarModel.get(), degrees);
 }
 
 int32_t UIBianJiController::Gear() const { return raceCarModel ? raceCarModel->GearValue : 0; }
 
-void UIBianJiController::OnYouMenDown()
-{
-    if (raceCarModel) {
-        raceCarModel->acclerateEnabled = true;
-        raceCarModel->youmenTime += 1;
-    }
-}
+void UIBianJiController::OnYouMenDown() { ParkDriveControls::Throttle(raceCarModel.get(), true); }
 
-void UIBianJiController::OnYouMenUp()
-{
-    if (raceCarModel) {
-        raceCarModel->acclerateEnabled = false;
-    }
-}
+void UIBianJiController::OnYouMenUp() { ParkDriveControls::Throttle(raceCarModel.get(), false); }
 
 void UIBianJiController::OnShaCheDown()
 {
-    if (raceCarModel) {
-        raceCarModel->breakPadEnabled = true;
-        raceCarModel->shacheTime += 1;
-    }
+    ParkDriveControls::Brake(raceCarModel.get(), true);
     if (CarController* car = _curCarScript.Get()) {
         if (auto* looks = car->GetGameObject()->GetComponent<CarMaterials>()) {
             looks->ShowLight(true);
@@ -395,9 +372,7 @@ void UIBianJiController::OnShaCheDown()
 
 void UIBianJiController::OnShaCheUp()
 {
-    if (raceCarModel) {
-        raceCarModel->breakPadEnabled = false;
-    }
+    ParkDriveControls::Brake(raceCarModel.get(), false);
     if (CarController* car = _curCarScript.Get()) {
         if (auto* looks = car->GetGameObject()->GetComponent<CarMaterials>()) {
             looks->ShowLight(false);
@@ -409,13 +384,7 @@ void UIBianJiController::OnLever(float value)
 {
     const int32_t g = static_cast<int32_t>(std::lround(value));
     IsChangedDang = true;
-    if (raceCarModel) {
-        const bool drive = g == static_cast<int32_t>(RaceGearValue::R) || g == static_cast<int32_t>(RaceGearValue::D);
-        if (drive && g != raceCarModel->GearValue) {
-            raceCarModel->ChangeDRisTrueMove = true;
-        }
-        raceCarModel->GearValue = g;
-    }
+    ParkDriveControls::Shift(raceCarModel.get(), g);
     const BaseConfig* c = Config();
     PlaySound(c ? c->Sound_huandang : std::string());
     if (g == static_cast<int32_t>(RaceGearValue::P) && _curCar) {

@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "park/MeEditParkingMapScene.h"
 #include "park/NewBianJiMapData.h"
+#include "park/ParkDriveControls.h"
 #include "park/ParkSceneTools.h"
 #include "park/UIBianJiController.h"
 #include "park/UIBianJiDialogs.h"
@@ -302,75 +303,43 @@ void UIBianJiRaceController::FixedUpdate()
     if (!_curCarScript || !CameraPH) {
         return;
     }
-    engine::Transform* ph = CameraPH->GetTransform();
-    const float t = std::clamp(cameraMoveSpeed * engine::Time::FixedDeltaTime() * 9.5f, 0.0f, 1.0f);
-    const engine::Vector3 from = ph->Position();
-    ph->SetPosition(from + (CameraTarget() - from) * t);
+    ParkDriveControls::Follow(*CameraPH->GetTransform(), CameraTarget(), cameraMoveSpeed);
     AimCamera();
 }
 
 void UIBianJiRaceController::ZoomCamera(float delta)
 {
-    if (std::isfinite(delta)) {
-        currentZoomDelta = std::clamp(currentZoomDelta * (1.0f + delta), minZoom, maxZoom);
-    }
+    currentZoomDelta = ParkDriveControls::Zoomed(currentZoomDelta, delta, minZoom, maxZoom);
 }
 
 void UIBianJiRaceController::RotateCamera(float dx, float dy)
 {
-    if (std::isfinite(dx) && std::isfinite(dy)) {
-        currentRotateY += dx;
-        currentRotateX = std::clamp(currentRotateX + dy, minRotateX, maxRotateX);
-    }
+    ParkDriveControls::Rotate(currentRotateX, currentRotateY, dx, dy, minRotateX, maxRotateX);
 }
 
 void UIBianJiRaceController::OnSteeringWheelAngleChanged(float degrees)
 {
-    if (raceCarModel && std::isfinite(degrees)) {
-        raceCarModel->SheeringWheelAngle = degrees;
-    }
+    ParkDriveControls::Steer(raceCarModel.get(), degrees);
 }
 
-void UIBianJiRaceController::OnYouMenDown()
-{
-    if (raceCarModel) {
-        raceCarModel->acclerateEnabled = true;
-        raceCarModel->youmenTime += 1;
-    }
-}
+void UIBianJiRaceController::OnYouMenDown() { ParkDriveControls::Throttle(raceCarModel.get(), true); }
 
-void UIBianJiRaceController::OnYouMenUp()
-{
-    if (raceCarModel) {
-        raceCarModel->acclerateEnabled = false;
-    }
-}
+void UIBianJiRaceController::OnYouMenUp() { ParkDriveControls::Throttle(raceCarModel.get(), false); }
 
 void UIBianJiRaceController::OnShaCheDown()
 {
-    if (raceCarModel) {
-        raceCarModel->breakPadEnabled = true;
-        raceCarModel->shacheTime += 1;
-    }
+    ParkDriveControls::Brake(raceCarModel.get(), true);
 }
 
 void UIBianJiRaceController::OnShaCheUp()
 {
-    if (raceCarModel) {
-        raceCarModel->breakPadEnabled = false;
-    }
+    ParkDriveControls::Brake(raceCarModel.get(), false);
 }
 
 void UIBianJiRaceController::OnLever(float value)
 {
     const int32_t g = static_cast<int32_t>(std::lround(value));
-    if (raceCarModel) {
-        const bool drive = g == static_cast<int32_t>(RaceGearValue::R) || g == static_cast<int32_t>(RaceGearValue::D);
-        if (drive && g != raceCarModel->GearValue) {
-            raceCarModel->ChangeDRisTrueMove = true;
-        }
-        raceCarModel->GearValue = g;
-    }
+    ParkDriveControls::Shift(raceCarModel.get(), g);
     const BaseConfig* c = Config();
     PlaySound(c ? c->Sound_huandang : std::string());
     if (game && game->traceManager) {

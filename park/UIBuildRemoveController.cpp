@@ -1,11 +1,9 @@
 #include "park/UIBuildRemoveController.h"
 
 #include "app/AdManager.h"
-#include "app/AtlasManager.h"
 #include "app/ClientTools.h"
 #include "app/EventManager.h"
 #include "app/GameApplication.h"
-#include "data/config/BuffInfo.h"
 #include "data/config/ConfigRows.h"
 #include "data/config/ItemNumData.h"
 #include "data/config/StringConfDataProvider.h"
@@ -25,9 +23,8 @@
 
 namespace {
 
-constexpr const char* NamePath = "Anchor/constructionData/build/name";
-constexpr const char* Lv = "Anchor/constructionData/build/lv";
-constexpr const char* Icon = "Anchor/constructionData/Icon";
+constexpr BuildingScreenTools::BuildingHead Head{"Anchor/constructionData/build/name", "Anchor/constructionData/build/lv",
+                                                 "Anchor/constructionData/Icon"};
 constexpr const char* Describe = "Anchor/lab_describe";
 constexpr const char* RefundIcon = "Anchor/lab_describe/icon";
 constexpr const char* BtnRefuse = "Anchor/btn_Refuse";
@@ -38,22 +35,13 @@ constexpr const char* BtnClosed = "Anchor/btn_closed";
 
 const std::vector<PanelPath>& UIBuildRemoveController::BoundPaths()
 {
-    static const std::vector<PanelPath> paths = {
-        {NamePath, "Text"},
-        {Lv, "Text"},
-        {Icon, "Image"},
-        {Describe, "Text"},
-        {RefundIcon, "Image"},
-        {std::string_view("Anchor/putong"), ""},
-        {std::string_view("Anchor/putong/desc1/num"), "Text"},
-        {std::string_view("Anchor/putong/desc2/num"), "Text"},
-        {std::string_view("Anchor/teshu"), ""},
-        {std::string_view("Anchor/teshu/buff/title"), "Text"},
-        {std::string_view("Anchor/teshu/buff/num"), "Text"},
-        {BtnRefuse, "Button"},
-        {BtnAccept, "Button"},
-        {BtnClosed, "Button"},
-    };
+    static const std::vector<PanelPath> paths = BuildingScreenTools::BuildingPaths(Head, {
+                                                                                           {Describe, "Text"},
+                                                                                           {RefundIcon, "Image"},
+                                                                                           {BtnRefuse, "Button"},
+                                                                                           {BtnAccept, "Button"},
+                                                                                           {BtnClosed, "Button"},
+                                                                                       });
     return paths;
 }
 
@@ -80,17 +68,11 @@ void UIBuildRemoveController::OnShow(GameApplication* g, std::shared_ptr<GDBuild
         return;
     }
     engine::GameObject* root = GetGameObject();
-    UITools::setLabelText(PanelChild<engine::Text>(root, NamePath), TextFormat::Format("{0}", row->GetName()));
+    BuildingScreenTools::ShowBuilding(root, Head, *buildingInfo);
     // The spaces leave room for the currency icon before the amount.
     const std::string amount = "    " + std::to_string(buildingInfo->GetBackCost().num);
     UITools::setLabelText(PanelChild<engine::Text>(root, Describe),
                           TextFormat::Format(StringConfDataProvider::GetInstance().GetValue("UIBuildRemove_Desc"), amount));
-    UITools::setLabelText(PanelChild<engine::Text>(root, Lv), TextFormat::Format("(Lv.{0})", buildingInfo->Level));
-    AtlasManager::GetInstance().AttachImage(PanelChild<engine::Image>(root, Icon), row->Icon, true);
-    const CommonEnum::BuildingType type = buildingInfo->buildingType();
-    const bool special = type != CommonEnum::BuildingType::Commom && type != CommonEnum::BuildingType::Money;
-    std::shared_ptr<BuffInfo> buff = special ? buildingInfo->GetBuff() : nullptr;
-    BuildingScreenTools::ShowPanes(root, "Anchor/putong", "Anchor/teshu", special, row.get(), buff.get());
 }
 
 void UIBuildRemoveController::OnBtnClosedClick()

@@ -69,15 +69,6 @@ void IUICustomMapController::OnShow(GameApplication* g, std::shared_ptr<IUICusto
     }
     if (auto* list = superScrollView.Get()) {
         // A list shown again starts from its first row.
-        for (auto& row : list->itemList) {
-            if (auto* go = row.Get()) {
-                engine::Destroy(go);
-            }
-        }
-        list->itemList.clear();
-        list->currentItemCount = 0;
-        list->firstIndex = 0;
-        list->lastIndex = 0;
         list->SetData(static_cast<int>(datas.size()));
     }
     Unsubscribe();

@@ -64,13 +64,6 @@ void IUIEditStageResultController::Awake()
     labName = PanelChild<engine::Text>(root, "Anchor/labName");
     labResult = PanelChild<engine::Text>(root, "Anchor/labResult");
     effect = PanelChild<engine::SkeletonAnimation>(root, "Anchor/effect");
-    if (auto* anim = effect.Get(); anim && !anim->AnimationState.Data()) {
-        GameApplication* g = GameApplication::Instance();
-        auto data = g && g->assetsManager ? g->assetsManager->GetLoadedAsset<engine::SkeletonData>(WinAnimationPath)
-                                          : nullptr;
-        anim->skeletonData = data;
-        anim->AnimationState.SetData(data);
-    }
     btnClosed = PanelChild<engine::Button>(root, "Anchor/btnClosed");
     btnShop = PanelChild<engine::Button>(root, "Anchor/btnShop");
     btnSuccContinue = PanelChild<engine::Button>(root, "Anchor/btnSuccContinue");

@@ -21,8 +21,6 @@ class Text;
 // task go on.
 class IUIEditStageResultController : public PanelController<IUIEditStageResultData>, public IPanelMoneyTarget {
 public:
-    static constexpr const char* WinAnimationPath = "Assets/ResourcesDynamic/Spine/IUIEditStageResult_win.asset";
-
     GameApplication* game = nullptr;
     std::shared_ptr<IUIEditStageResultData> showData;
     engine::Ref<UITopBar> scriptUITopBar;

@@ -284,8 +284,10 @@ void UIResultController::OnShow(GameApplication* g, std::shared_ptr<UIResultData
             if (auto entry = spine->AnimationState.SetAnimation(1, "come", false)) {
                 engine::Ref<engine::SkeletonAnimation> anim(spine);
                 entry->Complete = [anim](engine::SkeletonTrackEntry& e) {
+                    // Clearing the handler destroys this closure: keep what it needs first.
+                    const engine::Ref<engine::SkeletonAnimation> spine = anim;
                     e.Complete = nullptr;
-                    if (auto* a = anim.Get()) {
+                    if (auto* a = spine.Get()) {
                         a->AnimationState.SetAnimation(1, "stand", false);
                     }
                 };

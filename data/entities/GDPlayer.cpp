@@ -71,11 +71,10 @@ int32_t GDPlayer::getPowerByCarId(int32_t id) const
 {
     const bool* unlocked = CarAtlas && CarAtlas->UnlockedCars ? CarAtlas->UnlockedCars->Find(id) : nullptr;
     if (unlocked != nullptr && *unlocked) {
+        // An owned car the server sent no count for has none: the refill offer shows, and
+        // the server's own count decides once it arrives.
         const int32_t* points = CarAtlas->ActionPoints ? CarAtlas->ActionPoints->Find(id) : nullptr;
-        if (points == nullptr) {
-            throw std::out_of_range(fmt::format("GDPlayer.getPowerByCarId: car {} is unlocked but has no power points", id));
-        }
-        return *points;
+        return points ? *points : 0;
     }
     // A car the player does not own, or drives on trial, is always full.
     return RuleSupport::RequireRow(CarDataProvider::GetInstance().GetDataById(id), "GDPlayer.getPowerByCarId", "Cars", id)

@@ -28,7 +28,8 @@ public:
     // `isshowtips` shows a tip; with both clear the check is silent.
     bool CheckMoneyEnough(int32_t id, int32_t num, bool isjump, bool isshowtips) const;
 
-    // The power points of a car type: its own count once unlocked, a full count otherwise.
+    // The power points of a car type: its own count once unlocked (none when the server
+    // sent no count for it), a full count otherwise.
     int32_t getPowerByCarId(int32_t id) const;
     // The interstitial pacing of a stage; throws when the pacing table lacks it.
     std::shared_ptr<GDAdControlItem> GetMapADControl(int32_t mapId) const;

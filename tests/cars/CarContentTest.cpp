@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "cars/IUICarAtlasController.h"
 #include "cars/IUICarAtlasItem.h"
 #include "cars/IUICarBuyPowerController.h"
@@ -20,36 +17,15 @@
 #include "engine/Transform.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
+#include "tests/cars/CarContentSupport.h"
 #include "ui/framework/PanelComponentTypes.h"
 #include "ui/widgets/SuperScrollView.h"
 
 namespace {
 
-engine::GameObject* Instance(const std::string& name)
-{
-    std::ifstream in("assets/Panels/" + name + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto t = engine::Template::Read(name, text.str(), name);
-    return engine::Instantiate(*t);
-}
-
-template <size_t N>
-void ExpectPaths(engine::GameObject* root, const std::array<BoundPath, N>& paths, const std::string& where)
-{
-    ASSERT_NE(root, nullptr) << where;
-    for (const auto& p : paths) {
-        engine::Transform* t = root->GetTransform()->Find(p.path);
-        ASSERT_NE(t, nullptr) << where << ": " << p.path;
-        EXPECT_TRUE(p.has(*t->GetGameObject())) << where << ": " << p.path << " lacks its component";
-    }
-}
-
-engine::GameObject* At(engine::GameObject* root, std::string_view path)
-{
-    engine::Transform* t = root ? root->GetTransform()->Find(path) : nullptr;
-    return t ? t->GetGameObject() : nullptr;
-}
+using cars_test::At;
+using cars_test::ExpectPaths;
+using cars_test::Instance;
 
 TEST(CarContent, EveryBoundPathOfTheCarScreensIsInItsTemplate)
 {

@@ -49,6 +49,7 @@
 #include "engine/ui/testing/UiDriver.h"
 #include "ui/widgets/UITabEx.h"
 #include "ui/widgets/UITools.h"
+#include "tests/cars/CarGameFixture.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/emulator/GameServerEmulator.h"
 #include "tools/emulator/game/GameLogic.h"
@@ -58,18 +59,9 @@
 
 namespace {
 
-std::filesystem::path SourceDir()
-{
-    const char* src = std::getenv("CARSPOT_SOURCE_DIR");
-    return src ? std::filesystem::path(src) : std::filesystem::path(".");
-}
+using cars_test::Shown;
+using cars_test::Str;
 
-std::string Str(const std::string& key) { return StringConfDataProvider::GetInstance().GetValue(key); }
-
-bool Shown(const engine::GameObject* go) { return go && go->ActiveSelf(); }
-template <typename C>
-    requires std::is_base_of_v<engine::Component, C>
-bool Shown(const C* c) { return c && c->GetGameObject()->ActiveSelf(); }
 // The atlas hands out copies of its sprites, named after the original.
 std::string SpriteOf(const engine::Image* image)
 {
@@ -81,80 +73,15 @@ std::string SpriteOf(const engine::Image* image)
     return name;
 }
 
-class ProgressionScreensTest : public ::testing::Test {
+// The car fixture's game; these screens' templates load through the asset system.
+class ProgressionScreensTest : public cars_test::CarGameFixture {
 protected:
-    ProgressionScreensTest()
-    {
-        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-        engine::Application::SetDebugBuild(true);
-        driver.GetWorld().SetClock(engine::Clock::System());
-        engine::Screen::SetResolution(2208, 1242);
-        RegisterPanelComponentTypes();
-        engine::AssetSystem::Instance().SetContentRoot(SourceDir() / "assets");
-        emulator::GameLogicOptions options;
-        options.rules = emulator::GameRules::FromConfigFile(SourceDir() / "assets" / "Conf" / "data.json");
-        logic = std::make_unique<emulator::GameLogic>(server, options);
-        server.Start();
-
-        canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        auto* container = engine::GameObject::Create("PanelContainer", canvas->GetTransform())
-                              ->AddComponent<engine::RectTransform>();
-        container->SetSizeDelta({2208, 1242});
-        GameApplication::ServerHosts hosts;
-        hosts.devHost = "127.0.0.1:" + std::to_string(server.Port());
-        game = std::make_unique<GameApplication>(container, hosts);
-        gui = std::make_unique<GUIManager>(game.get(), container);
-        awards = std::make_unique<AwardManager>(game.get());
-        InstallCarsOpeners(*gui);
-        host = engine::GameObject::Create("Host")->AddComponent<Host>();
-        auto start = host->StartCoroutine(game->Start());
-        started = StepUntil([&] { return !start.IsRunning(); }) && game->Started();
-        tipsSink = ClientTools::ShowTipsSink;
-        ClientTools::ShowTipsSink = [this](const std::string& key) {
-            tips.push_back(key);
-            if (tipsSink) {
-                tipsSink(key);
-            }
-        };
-    }
-    ~ProgressionScreensTest() override
-    {
-        ClientTools::ShowTipsSink = nullptr;
-        awards.reset();
-        gui.reset();
-        game.reset();
-        server.Stop();
-        engine::AssetSystem::Instance().Reset();
-        engine::Application::SetInternetReachability(std::nullopt);
-        engine::Application::SetDebugBuild(false);
-    }
-
-    struct Host : engine::Component {};
-
-    bool StepUntil(const std::function<bool()>& done, double seconds = 20.0)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                return false;
-            }
-            engine::HttpClient::Instance().Poll(1);
-            driver.Step(engine::TestDriver::kDefaultDelta, false);
-            if (game) {
-                game->Update();
-            }
-        }
-        return true;
-    }
     void StepFor(double seconds)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         StepUntil([&] { return std::chrono::steady_clock::now() >= end; }, seconds + 5);
     }
 
-    std::shared_ptr<GDPlayer> Player() const { return game->gameData->Player(); }
-    const std::string& Address() const { return game->gameData->PlayerAddress; }
     std::shared_ptr<GDDailyTask> Task(int32_t id) const { return game->gameData->GetGDDailyTaskById(id); }
 
     template <typename C>
@@ -183,20 +110,6 @@ protected:
             return t && t->Progress == progress && t->IsGot == got;
         });
     }
-
-    engine::TestDriver driver;
-    engine::testing::UiDriver ui{driver};
-    TempDataFolder data;
-    emulator::GameServerEmulator server;
-    std::unique_ptr<emulator::GameLogic> logic;
-    engine::GameObject* canvas = nullptr;
-    std::unique_ptr<GameApplication> game;
-    std::unique_ptr<GUIManager> gui;
-    std::unique_ptr<AwardManager> awards;
-    Host* host = nullptr;
-    bool started = false;
-    std::vector<std::string> tips;
-    std::function<void(const std::string&)> tipsSink;
 };
 
 TEST_F(ProgressionScreensTest, ANewPlayerHasEveryTaskAchievementAndShopItemAtProgressZero)

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Template.h"
 
 using namespace engine;
 
@@ -98,6 +103,59 @@ TEST_F(ContentPackTest, ConfiguredIconsAreInTheAtlas)
                 }
             }
         }
+    }
+}
+
+// Every skeletal animation in every template names a skeleton of the catalog, and that
+// skeleton holds the animations the screens play on it.
+TEST_F(ContentPackTest, EverySkeletonAnimationNamesASkeletonWithTheAnimationsItPlays)
+{
+    // What the screens' controllers play, by template file and object name.
+    const std::map<std::pair<std::string, std::string>, std::vector<std::string>> played = {
+        {{"Panels/UIResult.json", "effect"}, {"come", "stand"}},
+        {{"Panels/IUIEditStageResult.json", "effect"}, {"come", "stand"}},
+        {{"Panels/RacePanel.json", "cd"}, {"come"}},
+        {{"Panels/RacePanel.json", "effect1"}, {"come1", "come2", "come3"}},
+        {{"Panels/RacePanel.json", "effect3English"}, {"come1", "come2", "come3"}},
+        {{"Panels/IUIEditStageRacePanel.json", "cd"}, {"come"}},
+        {{"Panels/UIBianJiTiaoZhanWin.json", "effect"}, {"come"}},
+        {{"Panels/UIBianJiTiaoZhanWin.json", "effectEnglish"}, {"come"}},
+    };
+    std::set<std::pair<std::string, std::string>> seen;
+    int animations = 0;
+    for (const auto& loc : assets.Catalog()->Locations()) {
+        if (loc->kind != AssetKind::Template) continue;
+        auto prefab = std::dynamic_pointer_cast<Template>(Load(loc->primaryKey));
+        ASSERT_TRUE(prefab) << loc->primaryKey;
+        std::function<void(const TemplateNodeData&)> walk = [&](const TemplateNodeData& node) {
+            for (const auto& c : node.components) {
+                if (c.type != "SkeletonAnimation") continue;
+                ++animations;
+                const std::string where = loc->internalId + " " + node.name;
+                const auto data = c.fields.find("skeletonData");
+                ASSERT_TRUE(data != c.fields.end() && data->contains("asset")) << where << ": no skeleton named";
+                const std::string key = (*data)["asset"].get<std::string>();
+                auto skeleton = std::dynamic_pointer_cast<SkeletonData>(prefab->ReferencedAsset(key));
+                ASSERT_TRUE(skeleton) << where << ": " << key << " is not a skeleton of the catalog";
+                std::vector<std::string> names;
+                if (const auto start = c.fields.find("AnimationName"); start != c.fields.end()) {
+                    names.push_back(start->get<std::string>());
+                }
+                if (const auto it = played.find({loc->internalId, node.name}); it != played.end()) {
+                    seen.insert(it->first);
+                    names.insert(names.end(), it->second.begin(), it->second.end());
+                }
+                for (const auto& name : names) {
+                    EXPECT_TRUE(skeleton->Find(name)) << where << ": " << key << " has no animation \"" << name << "\"";
+                }
+            }
+            for (const auto& child : node.children) walk(child);
+        };
+        walk(prefab->Root());
+    }
+    EXPECT_GE(animations, static_cast<int>(played.size()));
+    for (const auto& [at, names] : played) {
+        EXPECT_TRUE(seen.count(at)) << at.first << " has no skeletal animation on " << at.second;
     }
 }
 

@@ -69,7 +69,11 @@ protected:
             if (in) {
                 std::stringstream text;
                 text << in.rdbuf();
-                gui->RegisterTemplate(std::string(name), engine::Template::Read(std::string(name), text.str(), std::string(name)));
+                // A template naming assets (animations, say) loads through the asset system, as in the game.
+                auto t = engine::Template::Read(std::string(name), text.str(), std::string(name));
+                if (t->AssetKeys().empty()) {
+                    gui->RegisterTemplate(std::string(name), t);
+                }
             }
         }
         events = EventManager::GetInstance().AddChangeFunc([this](IEventType kind, const std::any& payload) {

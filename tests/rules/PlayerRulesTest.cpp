@@ -387,17 +387,17 @@ TEST_F(PlayerRules, PowerPoints)
     player->CarAtlas.reset();
     EXPECT_EQ(player->getPowerByCarId(2), 20);
 
-    // Missing pieces raise errors that name them.
+    // A car without its configuration row is a clear error.
     EXPECT_THROW(player->getPowerByCarId(3), std::out_of_range);
+
+    // An owned car the server sent no count for has none, with or without the count map.
     player->CarAtlas = std::make_shared<GDCarAtlas>();
     player->CarAtlas->UnlockedCars = std::make_shared<Orvan::OrderedMap<int32_t, bool>>();
     player->CarAtlas->UnlockedCars->Put(1, true);
-    try {
-        player->getPowerByCarId(1);
-        ADD_FAILURE() << "an unlocked car without power points must not answer";
-    } catch (const std::out_of_range& error) {
-        EXPECT_NE(std::string(error.what()).find("power points"), std::string::npos) << error.what();
-    }
+    EXPECT_EQ(player->getPowerByCarId(1), 0);
+    player->CarAtlas->ActionPoints = std::make_shared<Orvan::OrderedMap<int32_t, int32_t>>();
+    player->CarAtlas->ActionPoints->Put(2, 3);
+    EXPECT_EQ(player->getPowerByCarId(1), 0);
 }
 
 TEST_F(PlayerRules, ParkEditorOpensAtTheParkLevel)

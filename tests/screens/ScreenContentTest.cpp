@@ -15,6 +15,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/TestDriver.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -134,16 +136,27 @@ TEST_F(ScreenContentTest, EveryBoundPathIsInItsTemplate)
 
 TEST_F(ScreenContentTest, EveryHostCarriesTheWholeTopBarAndTheToolFindsNothingToWrite)
 {
+    // The hosts load as the game loads them, with the assets they name (animations, sprites).
+    engine::AssetSystem assets;
+    assets.SetContentRoot(SourceDir() / "assets");
+    auto init = assets.Initialize();
+    assets.Update();
+    ASSERT_TRUE(init->Succeeded());
     int hosts = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / "assets" / "Panels")) {
-        if (entry.path().extension() != ".json") continue;
-        const std::string name = entry.path().stem().string();
-        // Only the bar's hosts: a template read without the asset system lacks the assets
-        // it names (the race screen's animations), so the others are not instantiated here.
-        std::ifstream file(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const auto& loc : assets.Catalog()->Locations()) {
+        if (loc->kind != engine::AssetKind::Template || !loc->internalId.starts_with("Panels/")) continue;
+        const std::filesystem::path file = SourceDir() / "assets" / loc->internalId;
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (text.find("\"UITopBar\"") == std::string::npos) continue;
-        engine::GameObject* root = Instance("Panels/" + name + ".json", name);
+        auto load = assets.LoadAsset(loc);
+        for (int i = 0; i < 10 && !load->IsDone(); ++i) {
+            assets.Update();
+        }
+        auto host = std::dynamic_pointer_cast<engine::Template>(load->Result());
+        ASSERT_TRUE(host) << loc->primaryKey << " did not load";
+        const std::string name = file.stem().string();
+        engine::GameObject* root = engine::Instantiate(*host);
         engine::Transform* bar = root->GetTransform()->Find("Anchor/UITopBar");
         if (!bar) continue;
         ++hosts;

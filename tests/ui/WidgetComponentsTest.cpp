@@ -235,6 +235,30 @@ TEST_F(WidgetComponentsTest, RecyclingListBindsTheRightRowsAfterAScroll)
     EXPECT_EQ(list->firstIndex, 1);
     EXPECT_EQ(list->lastIndex, 9);
     EXPECT_EQ(list->itemList.front()->Name(), "1");
+
+    // New data, fewer rows than the window: exactly its rows show, from the top.
+    auto shown = [&] {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < crt->ChildCount(); ++i) {
+            GameObject* child = crt->GetChild(i)->GetGameObject();
+            if (child->ActiveSelf()) names.push_back(child->Name());
+        }
+        return names;
+    };
+    bound.clear();
+    list->SetData(3);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(list->itemList.size(), 3u);
+    EXPECT_EQ(crt->AnchoredPosition().y, 0.0f);
+    EXPECT_EQ(crt->SizeDelta().y, 300.0f);
+    EXPECT_EQ(list->itemList[2]->GetComponent<RectTransform>()->AnchoredPosition(), Vector2(0, -200));
+    ui.Step();
+    EXPECT_EQ(crt->ChildCount(), 4u);  // the row template and the three rows
+    EXPECT_EQ(shown(), (std::vector<std::string>{"0", "1", "2"}));
+    list->SetData(0);
+    ui.Step();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(list->itemList.empty());
 }
 
 TEST_F(WidgetComponentsTest, EllipsisSpacingAndGradient)

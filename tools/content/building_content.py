@@ -8,31 +8,15 @@ can be pressed.
 
 Run from the repository root after changing a layout here, then write the top bar into the hosts:
     python3 tools/content/building_content.py && python3 tools/topbar/write_topbar.py
-The catalog entries of these templates already exist; this script only rewrites the files."""
+It rewrites the files it owns and replaces its entries in assets/catalog.json."""
 
-import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-PANELS = os.path.join(ROOT, "assets", "Panels")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_kit import KEY, PANEL_LABELS, Content, block_dump, comp, leaf_object, shorter  # noqa: E402
 
-
-def dump(value, indent=0):
-    """JSON with small values on one line, so templates stay readable."""
-    pad = " " * indent
-    if isinstance(value, dict):
-        flat = json.dumps(value, ensure_ascii=False)
-        if len(flat) <= 140 and not any(isinstance(v, dict) and v for v in value.values()):
-            return flat
-        items = [f'{pad}  {json.dumps(k)}: {dump(v, indent + 2).lstrip()}' for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(value, list):
-        flat = json.dumps(value, ensure_ascii=False)
-        if len(flat) <= 100:
-            return flat
-        items = [pad + "  " + dump(v, indent + 2).lstrip() for v in value]
-        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
-    return json.dumps(value, ensure_ascii=False)
+pack = Content(block_dump(leaf_object(140), shorter(100), ensure_ascii=False))
 
 
 def rect(size, pos=(0, 0), anchor=(0.5, 0.5)):
@@ -42,10 +26,6 @@ def rect(size, pos=(0, 0), anchor=(0.5, 0.5)):
 
 STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0],
            "anchoredPosition": [0, 0]}
-
-
-def comp(type_, **fields):
-    return {"type": type_, "fields": fields}
 
 
 def ui(name, r=None, components=(), children=(), active=True):
@@ -100,9 +80,7 @@ def building_head(name="build", pos=(0, 260)):
 
 
 def write(name, tree):
-    with open(os.path.join(PANELS, name + ".json"), "w") as f:
-        f.write(dump(tree))
-        f.write("\n")
+    pack.write(f"Panels/{name}.json", tree, f"{KEY}Panels/{name}.prefab", "prefab", PANEL_LABELS)
 
 
 # Slot menus: three buttons, each in a holder of its own, so level-up and remove hide apart.
@@ -232,3 +210,4 @@ facility = panel("UIParkingMap", [
 ], top_bar=True)
 facility["children"].append(preview_rig)
 write("UIParkingMap", facility)
+pack.update_catalog()

@@ -9,32 +9,16 @@ Run from the repository root after changing a layout here, then put the top bar 
 the hosts:
     python3 tools/content/car_content.py && python3 tools/topbar/write_topbar.py"""
 import json
+import os
+import sys
 
-CONF = "assets/Conf/data.json"
-CATALOG = "assets/catalog.json"
-OPEN_ANIM = "Assets/ResourcesDynamic/Anim/CarBox_Open.anim"
-MANAGED = ("/Panels/IUICarShop.", "/Panels/IUICarAtlas.", "/Panels/IUICarInfo.", "/Panels/IUICarBuyPower.",
-           "/Panels/IUIShowCar.", "/Panels/IUIRank.", "/CarBox/", "/Anim/CarBox_", "/SceneObjs/RenderModel", "/SceneObjs/light_uicar_box")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_kit import ASSETS, KEY, PANEL_LABELS, Content, comp, ref, stepped_dump  # noqa: E402
+from template_kit import plain_image as image, plain_text as text, point_obj as obj, sized_ui as ui  # noqa: E402
 
+OPEN_ANIM = KEY + "Anim/CarBox_Open.anim"
 
-def obj(name, pos=(0, 0, 0), comps=(), children=(), euler=None, active=True):
-    o = {"name": name, "active": active, "transform": {"position": list(pos)}}
-    if euler:
-        o["transform"]["euler"] = list(euler)
-    o["components"] = list(comps)
-    o["children"] = list(children)
-    return o
-
-
-def comp(t, **f):
-    return {"type": t, "fields": f}
-
-
-def ref(p, c=None):
-    r = {"ref": p}
-    if c:
-        r["component"] = c
-    return r
+pack = Content(stepped_dump)
 
 
 def render_model():
@@ -52,38 +36,7 @@ def box(name):
                children=[obj("lid", (0, 0.8, 0)), obj("body")])
 
 
-def dumps(o, indent=0):
-    # Short lists and objects on one line, so a template reads like the hand-kept ones.
-    flat = json.dumps(o, ensure_ascii=False)
-    if len(flat) + indent <= 110 or not isinstance(o, (dict, list)) or not o:
-        return flat
-    pad = " " * (indent + 1)
-    if isinstance(o, list):
-        return "[\n" + ",\n".join(pad + dumps(v, indent + 1) for v in o) + "\n" + " " * indent + "]"
-    return "{\n" + ",\n".join(pad + json.dumps(k) + ": " + dumps(v, indent + 1) for k, v in o.items()) + "\n" + " " * indent + "}"
-
-
-def write(path, data):
-    with open(path, "w") as f:
-        f.write(dumps(data) + "\n")
-
-
 # --- Panel templates ---
-
-def ui(name, size=(100, 100), pos=(0, 0), comps=(), children=(), active=True, stretch=False):
-    rect = ({"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]}
-            if stretch else
-            {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": list(size), "anchoredPosition": list(pos)})
-    return {"name": name, "active": active, "layer": 5, "rect": rect, "components": list(comps), "children": list(children)}
-
-
-def image(raycast=False):
-    return comp("Image", raycastTarget=raycast)
-
-
-def text(value=""):
-    return comp("Text", text=value)
-
 
 def button(name, size, pos, children=(), extra=()):
     return ui(name, size, pos, [image(True), comp("Button")] + list(extra), children)
@@ -197,48 +150,22 @@ PANELS = {"IUICarShop": car_shop, "IUICarAtlas": car_atlas, "IUICarInfo": car_in
 
 
 def main():
-    conf = json.load(open(CONF))
-    entries = []
-    write("assets/Anim/CarBox_Open.json", {"clips": [{"name": "Take 001", "length": 2.0}]})
-    entries.append({"key": OPEN_ANIM, "file": "Anim/CarBox_Open.json", "kind": "animation", "labels": ["LoadOnStart"]})
-    write("assets/Prefab/SceneObjs/RenderModel.json", render_model())
-    entries.append({"key": "Assets/ResourcesDynamic/Prefab/SceneObjs/RenderModel.prefab",
-                    "file": "Prefab/SceneObjs/RenderModel.json", "kind": "prefab", "labels": ["LoadOnStart"]})
-    write("assets/Prefab/SceneObjs/light_uicar_box.json",
-          obj("light_uicar_box", (0, 6, -2), euler=(50, -30, 0)))
-    entries.append({"key": "Assets/ResourcesDynamic/Prefab/SceneObjs/light_uicar_box.prefab",
-                    "file": "Prefab/SceneObjs/light_uicar_box.json", "kind": "prefab", "labels": ["LoadOnStart"]})
-    write("assets/Prefab/CarBox/Scene_UICar.json", obj("Scene_UICar", children=[obj("ground"), obj("backdrop", (0, 0, 8))]))
-    entries.append({"key": "Assets/ResourcesDynamic/Prefab/CarBox/Scene_UICar.prefab",
-                    "file": "Prefab/CarBox/Scene_UICar.json", "kind": "prefab", "labels": ["LoadOnStart"]})
-    for row in conf["CarShop"]:
-        name = row["CarBoxPrefab"]
-        write(f"assets/Prefab/CarBox/{name}.json", box(name))
-        entries.append({"key": f"Assets/ResourcesDynamic/Prefab/CarBox/{name}.prefab",
-                        "file": f"Prefab/CarBox/{name}.json", "kind": "prefab", "labels": ["LoadOnStart"]})
-
-    # The car-box shop's boxes, one per shop level.
-    for row in conf.get("Carbox", []):
-        name = row["Prefab"]
-        write(f"assets/Prefab/CarBox/{name}.json", box(name))
-        entries.append({"key": f"Assets/ResourcesDynamic/Prefab/CarBox/{name}.prefab",
-                        "file": f"Prefab/CarBox/{name}.json", "kind": "prefab", "labels": ["LoadOnStart"]})
-
+    with open(os.path.join(ASSETS, "Conf", "data.json")) as f:
+        conf = json.load(f)
+    pack.write("Anim/CarBox_Open.json", {"clips": [{"name": "Take 001", "length": 2.0}]}, OPEN_ANIM, "animation",
+               ["LoadOnStart"])
+    pack.write("Prefab/SceneObjs/RenderModel.json", render_model(), KEY + "Prefab/SceneObjs/RenderModel.prefab", "prefab",
+               ["LoadOnStart"])
+    pack.write("Prefab/SceneObjs/light_uicar_box.json", obj("light_uicar_box", (0, 6, -2), euler=(50, -30, 0)),
+               KEY + "Prefab/SceneObjs/light_uicar_box.prefab", "prefab", ["LoadOnStart"])
+    pack.write("Prefab/CarBox/Scene_UICar.json", obj("Scene_UICar", children=[obj("ground"), obj("backdrop", (0, 0, 8))]),
+               KEY + "Prefab/CarBox/Scene_UICar.prefab", "prefab", ["LoadOnStart"])
+    # The car shop's boxes, then the car-box shop's, one per shop level.
+    for name in [row["CarBoxPrefab"] for row in conf["CarShop"]] + [row["Prefab"] for row in conf.get("Carbox", [])]:
+        pack.write(f"Prefab/CarBox/{name}.json", box(name), f"{KEY}Prefab/CarBox/{name}.prefab", "prefab", ["LoadOnStart"])
     for name, build in PANELS.items():
-        write(f"assets/Panels/{name}.json", build())
-        entries.append({"key": f"Assets/ResourcesDynamic/Panels/{name}.prefab", "file": f"Panels/{name}.json",
-                        "kind": "prefab", "labels": ["LoadOnStart", "PanelPrefab"]})
-
-    catalog = json.load(open(CATALOG))
-    # Entries already listed keep their place; new ones go last; dropped ones go.
-    fresh = {e["key"]: e for e in entries}
-    kept = [fresh.pop(e["key"], e) for e in catalog["entries"]
-            if e["key"] in fresh or not any(m in e["key"] for m in MANAGED)]
-    catalog["entries"] = kept + [e for e in entries if e["key"] in fresh]
-    with open(CATALOG, "w") as f:
-        f.write('{"entries": [\n')
-        f.write(",\n".join("  " + json.dumps(e, ensure_ascii=False) for e in catalog["entries"]))
-        f.write("\n]}\n")
+        pack.write(f"Panels/{name}.json", build(), f"{KEY}Panels/{name}.prefab", "prefab", PANEL_LABELS)
+    pack.update_catalog()
 
 
 if __name__ == "__main__":

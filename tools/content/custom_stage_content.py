@@ -14,94 +14,28 @@ It rewrites the files it owns and replaces its entries in assets/catalog.json.""
 import copy
 import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-ASSETS = os.path.join(ROOT, "assets")
-KEY = "Assets/ResourcesDynamic/"
-ATLAS = KEY + "GUIAtlas.spriteatlas"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_kit import (ASSETS, KEY, Content, block_dump, childless_object, comp, image, obj, ref,  # noqa: E402
+                          shorter, text, ui)
+from template_kit import button as kit_button  # noqa: E402
+
 WIN = KEY + "Spine/IUIEditStageResult_win.asset"
 HOLDER = KEY + "Prefab/EditItem/EditItemParent.prefab"
-OWNED_PREFIXES = (KEY + "Prefab/EditItem/", KEY + "Prefab/EditModel/", WIN)
 
-entries = []
-
-
-def dump(value, indent=0):
-    """JSON with small arrays and objects on one line, so templates stay readable."""
-    pad = " " * indent
-    if isinstance(value, dict):
-        flat = json.dumps(value, ensure_ascii=False)
-        if len(flat) <= 110 and "children" not in value:
-            return flat
-        items = [f'{pad}  {json.dumps(k)}: {dump(v, indent + 2).lstrip()}' for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(value, list):
-        flat = json.dumps(value, ensure_ascii=False)
-        if len(flat) <= 110:
-            return flat
-        items = [pad + "  " + dump(v, indent + 2).lstrip() for v in value]
-        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
-    return json.dumps(value, ensure_ascii=False)
-
-
-def write(rel, data, key, kind, labels=()):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(dump(data))
-        f.write("\n")
-    entries.append({"key": key, "file": rel, "kind": kind, "labels": list(labels)})
-
-
-def rect(pos=(0, 0), size=(100, 100), stretch=False):
-    if stretch:
-        return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0],
-                "anchoredPosition": [0, 0]}
-    return {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": list(size),
-            "anchoredPosition": list(pos)}
-
-
-def ui(name, pos=(0, 0), size=(100, 100), components=(), children=(), active=True, stretch=False):
-    return {"name": name, "active": active, "layer": 5, "rect": rect(pos, size, stretch),
-            "components": list(components), "children": list(children)}
-
-
-def obj(name, pos=(0, 0, 0), euler=(0, 0, 0), components=(), children=()):
-    return {"name": name, "transform": {"position": list(pos), "euler": list(euler), "scale": [1, 1, 1]},
-            "components": list(components), "children": list(children)}
-
-
-def comp(type_, **fields):
-    return {"type": type_, "fields": fields}
-
-
-def image(sprite=None, raycast=False):
-    fields = {"raycastTarget": raycast}
-    if sprite:
-        fields["sprite"] = {"asset": ATLAS, "sub": sprite}
-    return comp("Image", **fields)
-
-
-def text(value="", size=32):
-    return comp("Text", text=value, fontSize=size, raycastTarget=False)
+pack = Content(block_dump(childless_object(110), shorter(110), ensure_ascii=False))
+write = pack.write
 
 
 def button(name, pos, size=(240, 100), label=None, active=True):
-    kids = [ui("lab", size=size, components=[text(label, 32)])] if label else []
-    return ui(name, pos, size, [image(raycast=True), comp("Button")], kids, active=active)
+    return kit_button(name, pos, size, label or None, active, label_size=32)
 
 
 def input_field(name, pos, size=(600, 90)):
     return ui(name, pos, size, [image(raycast=True), comp("InputField", textComponent={"ref": f"Anchor/{name}/Text",
                                                                                        "component": "Text"})],
               [ui("Text", size=size, components=[text("", 32)])])
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
 
 
 def panel(name, controller, children):
@@ -159,9 +93,7 @@ write("Panels/IUIEditStageResult.json", panel("IUIEditStageResult", "IUIEditStag
     ui("bg", (0, -40), (1200, 800), [image()]),
     ui("labName", (0, 280), (800, 80), [text("", 40)]),
     ui("labResult", (0, 160), (800, 100), [text("", 56)]),
-    # The bar's hosts are read without the asset system: the controller gives the animation
-    # its data from the asset cache.
-    ui("effect", (0, 0), (600, 300), [comp("SkeletonAnimation")], active=False),
+    ui("effect", (0, 0), (600, 300), [comp("SkeletonAnimation", skeletonData={"asset": WIN})], active=False),
     button("btnClosed", (-400, -300), label="Txt_IUIEditStageResult_Closed"),
     button("btnShop", (-130, -300), label="Txt_IUIEditStageResult_Shop"),
     button("btnSuccContinue", (300, -300), (300, 100), "Txt_IUIEditStageResult_Like", active=False),
@@ -257,17 +189,4 @@ for model in config["EditModel"]:
     write(f"Prefab/EditModel/{prefab}.json", obj(prefab, components=[comp("StageController", **fields)], children=kids),
           f"{KEY}Prefab/EditModel/{prefab}.prefab", "prefab", ["LoadOnStart"])
 
-catalog_path = os.path.join(ASSETS, "catalog.json")
-with open(catalog_path) as f:
-    catalog = json.load(f)
-by_key = {e["key"]: e for e in entries}
-out = []
-for e in catalog["entries"]:
-    if e["key"] in by_key:
-        out.append(by_key.pop(e["key"]))
-    elif not e["key"].startswith(OWNED_PREFIXES):
-        out.append(e)
-out += [e for e in entries if e["key"] in by_key]
-lines = [json.dumps(e, ensure_ascii=False) for e in out]
-with open(catalog_path, "w") as f:
-    f.write('{"entries": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
+pack.update_catalog()

@@ -2,8 +2,8 @@
 """Writes the garage screens' templates of the sample pack: the car menu over the park
 "UICarMenu", the car information "UICarInformation", the level-up "UICarLevelUp" and sale
 "UICarSell" dialogs, the car-box shop "UICarShop" over its box scene, its new-car dialog
-"UICarShopGetNewCar" and its level-up "UICarShopLevelUp". Their catalog entries are there
-already. The car-box shop's boxes (one per Carbox row) come from car_content.py.
+"UICarShopGetNewCar" and its level-up "UICarShopLevelUp", with their catalog entries.
+The car-box shop's boxes (one per Carbox row) come from car_content.py.
 
 Run from the repository root after car_content.py, then put the top bar back into the hosts:
     python3 tools/content/garage_content.py && python3 tools/topbar/write_topbar.py"""
@@ -11,7 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from car_content import button, comp, image, label, panel, ref, text, top_bar, ui, write  # noqa: E402
+from car_content import button, comp, image, label, panel, ref, text, top_bar, ui  # noqa: E402
+from template_kit import KEY, PANEL_LABELS, Content, stepped_dump  # noqa: E402
 
 
 def lab(name, size=(300, 60), pos=(0, 0), children=()):
@@ -132,8 +133,10 @@ PANELS = {"UICarMenu": car_menu, "UICarInformation": car_information, "UICarLeve
 
 
 def main():
+    pack = Content(stepped_dump)
     for name, build in PANELS.items():
-        write(f"assets/Panels/{name}.json", build())
+        pack.write(f"Panels/{name}.json", build(), f"{KEY}Panels/{name}.prefab", "prefab", PANEL_LABELS)
+    pack.update_catalog()
 
 
 if __name__ == "__main__":

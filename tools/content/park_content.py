@@ -14,55 +14,15 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_kit import ASSETS, KEY, Content, block_dump, comp, leaf_object, node, shorter  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-ASSETS = os.path.join(ROOT, "assets")
-KEY = "Assets/ResourcesDynamic/"
-OWNED_PREFIXES = (KEY + "Prefab/Stages/Park_", KEY + "Prefab/Slots/", KEY + "Panels/ParkingMapScene",
-                  KEY + "Panels/UIMain.prefab")
 PRELOAD = ["LoadOnStart"]
 
-entries = []
-
-
-def dump(value, indent=0):
-    """JSON with small arrays and small leaf objects on one line, so templates stay readable."""
-    pad = " " * indent
-    if isinstance(value, dict):
-        flat = json.dumps(value)
-        if len(flat) <= 100 and not any(isinstance(v, dict) and v for v in value.values()):
-            return flat
-        items = [f'{pad}  {json.dumps(k)}: {dump(v, indent + 2).lstrip()}' for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(value, list):
-        flat = json.dumps(value)
-        if len(flat) <= 100:
-            return flat
-        items = [pad + "  " + dump(v, indent + 2).lstrip() for v in value]
-        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
-    return json.dumps(value)
+pack = Content(block_dump(leaf_object(100), shorter(100)))
 
 
 def write(rel, data, key, labels):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(dump(data))
-        f.write("\n")
-    entries.append({"key": key, "file": rel, "kind": "prefab", "labels": list(labels)})
-
-
-def node(name, pos=(0, 0, 0), euler=(0, 0, 0), scale=(1, 1, 1), components=(), children=(), active=True):
-    n = {"name": name, "transform": {"position": list(pos), "euler": list(euler), "scale": list(scale)}}
-    if not active:
-        n["active"] = False
-    n["components"] = list(components)
-    n["children"] = list(children)
-    return n
-
-
-def comp(type_, **fields):
-    return {"type": type_, "fields": fields}
+    pack.write(rel, data, key, "prefab", labels)
 
 
 def asset(kind, name):
@@ -248,16 +208,4 @@ hub = ui("UIMain", STRETCH, children=[ui("Anchor", STRETCH, children=[
 ])])
 write("Panels/UIMain.json", hub, f"{KEY}Panels/UIMain.prefab", ["LoadOnStart", "PanelPrefab"])
 
-# The catalog: this script's entries replace the ones it owns, in place at the end; the car
-# templates are preloaded as the race content writes them.
-catalog_path = os.path.join(ASSETS, "catalog.json")
-with open(catalog_path) as f:
-    catalog = json.load(f)
-kept = [e for e in catalog["entries"] if not e["key"].startswith(OWNED_PREFIXES)]
-car_keys = {f"{KEY}Prefab/Cars/{r['Prefab']}.prefab" for r in config["Cars"]}
-for e in kept:
-    if e["key"] in car_keys and "LoadOnStart" not in e["labels"]:
-        e["labels"].append("LoadOnStart")
-lines = [json.dumps(e) for e in kept + entries]
-with open(catalog_path, "w") as f:
-    f.write('{"entries": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
+pack.update_catalog()

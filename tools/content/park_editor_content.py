@@ -8,96 +8,17 @@ Run from the repository root after park_content.py:
     python3 tools/content/park_editor_content.py
 It rewrites the files it owns and replaces its entries in assets/catalog.json."""
 
-import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-ASSETS = os.path.join(ROOT, "assets")
-KEY = "Assets/ResourcesDynamic/"
-ATLAS = KEY + "GUIAtlas.spriteatlas"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_kit import (KEY, Content, block_dump, button, comp, compact_object, image, obj, ref,  # noqa: E402
+                          shorter, text, ui)
+
 WIN_ANIM = KEY + "Spine/UIBianJiTiaoZhanWin.asset"
 
-entries = []
-
-
-def dump(value, indent=0):
-    """JSON with small arrays and objects on one line, so the template stays readable."""
-    pad = " " * indent
-    if isinstance(value, dict):
-        flat = json.dumps(value, ensure_ascii=False)
-        nested = any(isinstance(v, dict) or (isinstance(v, list) and any(isinstance(i, dict) for i in v))
-                     for v in value.values())
-        if (len(flat) <= 110 and not any(isinstance(v, dict) and len(json.dumps(v)) > 60 for v in value.values())
-                and "children" not in value) or (not nested and len(flat) <= 170):
-            return flat
-        items = [f'{pad}  {json.dumps(k)}: {dump(v, indent + 2).lstrip()}' for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(value, list):
-        flat = json.dumps(value, ensure_ascii=False)
-        if len(flat) <= 110:
-            return flat
-        items = [pad + "  " + dump(v, indent + 2).lstrip() for v in value]
-        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
-    return json.dumps(value, ensure_ascii=False)
-
-
-def write(rel, data, key, kind, labels=()):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(dump(data))
-        f.write("\n")
-    entries.append({"key": key, "file": rel, "kind": kind, "labels": list(labels)})
-
-
-def rect(pos=(0, 0), size=(100, 100), stretch=False):
-    if stretch:
-        return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0],
-                "anchoredPosition": [0, 0]}
-    return {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": list(size),
-            "anchoredPosition": list(pos)}
-
-
-def ui(name, pos=(0, 0), size=(100, 100), components=(), children=(), active=True, stretch=False):
-    return {"name": name, "active": active, "layer": 5, "rect": rect(pos, size, stretch),
-            "components": list(components), "children": list(children)}
-
-
-def obj(name, pos=(0, 0, 0), euler=(0, 0, 0), components=(), children=(), active=True):
-    node = {"name": name, "transform": {"position": list(pos), "euler": list(euler), "scale": [1, 1, 1]},
-            "components": list(components), "children": list(children)}
-    if not active:
-        node["active"] = False
-    return node
-
-
-def comp(type_, **fields):
-    return {"type": type_, "fields": fields}
-
-
-def image(sprite=None, raycast=False):
-    fields = {"raycastTarget": raycast}
-    if sprite:
-        fields["sprite"] = {"asset": ATLAS, "sub": sprite}
-    return comp("Image", **fields)
-
-
-def text(value="", size=32):
-    return comp("Text", text=value, fontSize=size, raycastTarget=False)
-
-
-def button(name, pos, size=(160, 100), label=None, active=True, children=()):
-    kids = list(children)
-    if label is not None:
-        kids.append(ui("lab", size=size, components=[text(label, 28)]))
-    return ui(name, pos, size, [image(raycast=True), comp("Button")], kids, active=active)
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
+pack = Content(block_dump(compact_object, shorter(110), ensure_ascii=False))
+write = pack.write
 
 
 def operation(prefix, side, mirror):
@@ -257,18 +178,4 @@ pause = ui("UIGamePauseBianJi", stretch=True, children=[
 write("Panels/UIGamePauseBianJi.json", pause, KEY + "Panels/UIGamePauseBianJi.prefab", "prefab",
       ["LoadOnStart", "PanelPrefab"])
 
-catalog_path = os.path.join(ASSETS, "catalog.json")
-with open(catalog_path) as f:
-    catalog = json.load(f)
-# An owned entry keeps its place; new ones go at the end.
-by_key = {e["key"]: e for e in entries}
-out = []
-for e in catalog["entries"]:
-    if e["key"] in by_key:
-        out.append(by_key.pop(e["key"]))
-    else:
-        out.append(e)
-out += [e for e in entries if e["key"] in by_key]
-lines = [json.dumps(e) for e in out]
-with open(catalog_path, "w") as f:
-    f.write('{"entries": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
+pack.update_catalog()

@@ -10,42 +10,13 @@ It rewrites the files under assets/ it owns and replaces its entries in assets/c
 
 import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-ASSETS = os.path.join(ROOT, "assets")
-KEY = "Assets/ResourcesDynamic/"
-OWNED_PREFIXES = (KEY + "Prefab/Cars/", KEY + "Prefab/Stages/Stage_", KEY + "Prefab/SceneObjs/",
-                  KEY + "Prefab/Stages/ParkingSlotArrow", KEY + "Materials/", KEY + "Texture/", KEY + "Mesh/")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_kit import ASSETS, KEY, Content, block_dump, comp, leaf_object, node, shorter  # noqa: E402
 
-entries = []
-
-
-def write(rel, data, key, kind, labels=()):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(dump(data))
-        f.write("\n")
-    entries.append({"key": key, "file": rel, "kind": kind, "labels": list(labels)})
-
-
-def dump(value, indent=0):
-    """JSON with small arrays and small leaf objects on one line, so templates stay readable."""
-    pad = " " * indent
-    if isinstance(value, dict):
-        flat = json.dumps(value)
-        if len(flat) <= 100 and not any(isinstance(v, (dict, list)) and v and
-                                        isinstance(v, dict) for v in value.values()):
-            return flat
-        items = [f'{pad}  {json.dumps(k)}: {dump(v, indent + 2).lstrip()}' for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(value, list):
-        flat = json.dumps(value)
-        if len(flat) <= 100:
-            return flat
-        items = [pad + "  " + dump(v, indent + 2).lstrip() for v in value]
-        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
-    return json.dumps(value)
+pack = Content(block_dump(leaf_object(100), shorter(100)))
+write = pack.write
 
 
 def mesh(name, center, size):
@@ -64,19 +35,6 @@ def texture(name, w=512, h=512):
     key = f"{KEY}Texture/{name}.png"
     write(f"Texture/{name}.json", {"width": w, "height": h}, key, "texture", ["LoadOnStart"])
     return {"asset": key}
-
-
-def node(name, pos=(0, 0, 0), euler=(0, 0, 0), scale=(1, 1, 1), components=(), children=(), tag=None):
-    n = {"name": name, "transform": {"position": list(pos), "euler": list(euler), "scale": list(scale)}}
-    if tag:
-        n["tag"] = tag
-    n["components"] = list(components)
-    n["children"] = list(children)
-    return n
-
-
-def comp(type_, **fields):
-    return {"type": type_, "fields": fields}
 
 
 def looks(mesh_ref, mat_ref):
@@ -239,18 +197,4 @@ for row in config["Maps"]:
     stage = node(prefab, components=[comp("StageController", **fields)], children=children)
     write(f"Prefab/Stages/{prefab}.json", stage, f"{KEY}Prefab/Stages/{prefab}.prefab", "prefab")
 
-# The catalog: this script's entries replace the ones it owns, in place at the end.
-catalog_path = os.path.join(ASSETS, "catalog.json")
-with open(catalog_path) as f:
-    catalog = json.load(f)
-# The truck's entries belong to truck_content.py.
-kept = [e for e in catalog["entries"] if not e["key"].startswith(OWNED_PREFIXES) or "/Truck_" in e["key"]]
-seen = set()
-unique = []
-for e in entries:
-    if e["key"] not in seen:
-        seen.add(e["key"])
-        unique.append(e)
-lines = [json.dumps(e) for e in kept + unique]
-with open(catalog_path, "w") as f:
-    f.write('{"entries": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
+pack.update_catalog()

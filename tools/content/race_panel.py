@@ -8,94 +8,24 @@ Run from the repository root after changing the layout here:
     python3 tools/content/race_panel.py
 It rewrites the files it owns and replaces its entries in assets/catalog.json."""
 
-import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-ASSETS = os.path.join(ROOT, "assets")
-KEY = "Assets/ResourcesDynamic/"
-ATLAS = KEY + "GUIAtlas.spriteatlas"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_kit import (KEY, Content, block_dump, comp, compact_object, image, obj, ref, shorter,  # noqa: E402
+                          text, ui)
+
 COUNTDOWN = KEY + "Spine/RacePanel_cd.asset"
 GRADES = KEY + "Spine/RacePanel_grade.asset"
 PANEL = KEY + "Panels/RacePanel.prefab"
 VIEW = KEY + "Prefab/UI/RacePanelView.prefab"
-OWNED = (COUNTDOWN, GRADES, PANEL, VIEW)
 
-entries = []
-
-
-def dump(value, indent=0):
-    """JSON with small arrays and objects on one line, so the template stays readable."""
-    pad = " " * indent
-    if isinstance(value, dict):
-        flat = json.dumps(value)
-        nested = any(isinstance(v, dict) or (isinstance(v, list) and any(isinstance(i, dict) for i in v))
-                     for v in value.values())
-        if (len(flat) <= 110 and not any(isinstance(v, dict) and len(json.dumps(v)) > 60 for v in value.values())
-                and "children" not in value) or (not nested and len(flat) <= 170):
-            return flat
-        items = [f'{pad}  {json.dumps(k)}: {dump(v, indent + 2).lstrip()}' for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(value, list):
-        flat = json.dumps(value)
-        if len(flat) <= 110:
-            return flat
-        items = [pad + "  " + dump(v, indent + 2).lstrip() for v in value]
-        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
-    return json.dumps(value)
-
-
-def write(rel, data, key, kind, labels=()):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(dump(data))
-        f.write("\n")
-    entries.append({"key": key, "file": rel, "kind": kind, "labels": list(labels)})
-
-
-def rect(pos=(0, 0), size=(100, 100), stretch=False):
-    if stretch:
-        return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0],
-                "anchoredPosition": [0, 0]}
-    return {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": list(size),
-            "anchoredPosition": list(pos)}
-
-
-def ui(name, pos=(0, 0), size=(100, 100), components=(), children=(), active=True, stretch=False):
-    return {"name": name, "active": active, "layer": 5, "rect": rect(pos, size, stretch),
-            "components": list(components), "children": list(children)}
-
-
-def obj(name, pos=(0, 0, 0), components=(), children=()):
-    return {"name": name, "transform": {"position": list(pos), "euler": [0, 0, 0], "scale": [1, 1, 1]},
-            "components": list(components), "children": list(children)}
-
-
-def comp(type_, **fields):
-    return {"type": type_, "fields": fields}
-
-
-def image(sprite=None, raycast=False):
-    fields = {"raycastTarget": raycast}
-    if sprite:
-        fields["sprite"] = {"asset": ATLAS, "sub": sprite}
-    return comp("Image", **fields)
-
-
-def text(value="", size=32):
-    return comp("Text", text=value, fontSize=size, raycastTarget=False)
+pack = Content(block_dump(compact_object, shorter(110)))
+write = pack.write
 
 
 def button(name, pos, size=(160, 100), active=True):
     return ui(name, pos, size, [image(raycast=True), comp("Button")], active=active)
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
 
 
 # The skeletal animations: the countdown beats every half second (ticks at 0, 1 and 2 s,
@@ -209,19 +139,4 @@ view = ui("RacePanelCtr", stretch=True, components=[comp("RacePanelCtr")], child
 ])
 write("Prefab/UI/RacePanelView.json", view, VIEW, "prefab")
 
-catalog_path = os.path.join(ASSETS, "catalog.json")
-with open(catalog_path) as f:
-    catalog = json.load(f)
-keys = {e["key"] for e in entries}
-# An owned entry keeps its place; new ones go at the end.
-by_key = {e["key"]: e for e in entries}
-out = []
-for e in catalog["entries"]:
-    if e["key"] in by_key:
-        out.append(by_key.pop(e["key"]))
-    elif e["key"] not in OWNED:
-        out.append(e)
-out += [e for e in entries if e["key"] in by_key]
-lines = [json.dumps(e) for e in out]
-with open(catalog_path, "w") as f:
-    f.write('{"entries": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
+pack.update_catalog()

@@ -2,39 +2,19 @@
 """Writes the stage-flow panel templates: the stage selection "IUIMap", the result "UIResult",
 the pause "UIGamePause", the race dialogs "IUIMapFuHuo", "IUIMapReward", "IUIMapBackPlay",
 "IUIMapCarTrialShow", "IUIMapCarTrialBuy" and the per-stage ranking "IUIRankStage", with the
-children their controllers bind (race/*Controller.cpp list them; a content test checks them).
+children their controllers bind (race/*Controller.cpp list them; a content test checks them),
+and the result's win animation (it comes in, then stands) with its catalog entry.
 
 Run from the repository root, then put the top bar back into its hosts:
     python3 tools/content/stage_flow_panels.py && python3 tools/topbar/write_topbar.py"""
-import json
+import os
+import sys
 
-PANELS_DIR = "assets/Panels/"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_kit import KEY, PANEL_LABELS, Content, comp, ref, tree_dump  # noqa: E402
+from template_kit import plain_image as image, plain_text as text, sized_ui as ui  # noqa: E402
 
-
-def ui(name, size=(100, 100), pos=(0, 0), comps=(), children=(), active=True, stretch=False):
-    rect = ({"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]}
-            if stretch else
-            {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": list(size), "anchoredPosition": list(pos)})
-    return {"name": name, "active": active, "layer": 5, "rect": rect, "components": list(comps), "children": list(children)}
-
-
-def comp(t, **f):
-    return {"type": t, "fields": f}
-
-
-def ref(p, c=None):
-    r = {"ref": p}
-    if c:
-        r["component"] = c
-    return r
-
-
-def image(raycast=False):
-    return comp("Image", raycastTarget=raycast)
-
-
-def text(value=""):
-    return comp("Text", text=value)
+WIN = KEY + "Spine/UIResult_win.asset"
 
 
 def button(name, size, pos, children=(), label=""):
@@ -107,7 +87,7 @@ def result():
         top_bar(),
         label("labResultTitle", (800, 100), (0, 330)),
         label("labMapName", (600, 60), (0, 240)),
-        ui("effect", (400, 400), (0, 60), [comp("SkeletonAnimation")]),
+        ui("effect", (400, 400), (0, 60), [comp("SkeletonAnimation", skeletonData={"asset": WIN})]),
         ui("rectReward", (500, 100), (0, -60), children=[ui("iconReward", (80, 80), (-150, 0), [image()]),
                                                           label("labReward", (300, 80), (60, 0))]),
         my_rank((0, 140)),
@@ -211,26 +191,14 @@ PANELS = {
 }
 
 
-def dumps(value, indent=0):
-    """One object of the tree per block; rects and component lists on one line."""
-    pad = "  " * indent
-    lines = []
-    for key, item in value.items():
-        if key == "children":
-            if not item:
-                lines.append(f'{pad}  "children": []')
-            else:
-                kids = ",\n".join(dumps(c, indent + 2) for c in item)
-                lines.append(f'{pad}  "children": [\n{kids}\n{pad}  ]')
-        else:
-            lines.append(f"{pad}  {json.dumps(key)}: {json.dumps(item, ensure_ascii=False)}")
-    return pad + "{\n" + ",\n".join(lines) + "\n" + pad + "}"
-
-
 def main():
+    pack = Content(tree_dump)
+    pack.write("Spine/UIResult_win.json", {"animations": [{"name": "come", "duration": 1.0, "events": []},
+                                                         {"name": "stand", "duration": 1.0, "events": []}]},
+               WIN, "skeleton", ["LoadOnStart"])
     for name, build in PANELS.items():
-        with open(PANELS_DIR + name + ".json", "w") as f:
-            f.write(dumps(build()) + "\n")
+        pack.write(f"Panels/{name}.json", build(), f"{KEY}Panels/{name}.prefab", "prefab", PANEL_LABELS)
+    pack.update_catalog()
 
 
 if __name__ == "__main__":

@@ -6,23 +6,20 @@ driven axle (for tests), its material and mesh, and their catalog entries (the k
 
 Run from the repository root after changing the truck here:
     python3 tools/content/truck_content.py"""
-import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from template_kit import KEY, Content, block_dump, comp, ref  # noqa: E402
+from template_kit import point_obj as obj  # noqa: E402
+
 MAT="Assets/ResourcesDynamic/Materials/Truck_01.mat"
 BODY="Assets/ResourcesDynamic/Mesh/Truck_01_Body.asset"
-def obj(name, pos=(0,0,0), comps=(), children=(), euler=None):
-    o={"name":name,"active":True,"transform":{"position":list(pos)}}
-    if euler: o["transform"]["euler"]=list(euler)
-    o["components"]=list(comps); o["children"]=list(children); return o
-def comp(t, **f): return {"type":t,"fields":f}
 def wheel(spring, damper, mass):
     return comp("WheelCollider", radius=0.5, mass=mass, wheelDampingRate=0.25, suspensionDistance=0.3,
         suspensionSpring={"spring":spring,"damper":damper,"targetPosition":0.5},
         forwardFriction={"extremumSlip":0.4,"extremumValue":1,"asymptoteSlip":0.8,"asymptoteValue":0.5,"stiffness":1},
         sidewaysFriction={"extremumSlip":0.2,"extremumValue":1,"asymptoteSlip":0.5,"asymptoteValue":0.75,"stiffness":1})
-def ref(p, c=None):
-    r={"ref":p}
-    if c: r["component"]=c
-    return r
 def truck(name, motors):
     axles=[("F",2.6,True,1.0),("M",-1.0,False,0.0),("R",-2.4,False,0.0)]
     colliders=[]; infos=[]
@@ -62,38 +59,18 @@ def truck(name, motors):
 def vis(a,s):
     return {"F":f"WheelVisuals/F{s}/displayWheelF{s}","M":f"WheelVisuals/displayWheelM{s}","R":f"WheelVisuals/displayWheelR{s}"}[a]
 
-def dump(v, ind=0):
-    pad=" "*ind
-    if isinstance(v,dict):
-        if all(not isinstance(x,(dict,list)) or (isinstance(x,list) and all(not isinstance(y,(dict,list)) for y in x)) for x in v.values()) and len(json.dumps(v))<110:
-            return json.dumps(v)
-        items=[f'{pad}  {json.dumps(k)}: {dump(x, ind+2)}' for k,x in v.items()]
-        return "{\n"+",\n".join(items)+"\n"+pad+"}"
-    if isinstance(v,list):
-        if all(not isinstance(x,(dict,list)) for x in v): return json.dumps(v)
-        items=[pad+"  "+dump(x, ind+2) for x in v]
-        return "[\n"+",\n".join(items)+"\n"+pad+"]"
-    return json.dumps(v)
+def scalar(x):
+    return not isinstance(x, (dict, list))
 
-import os
-ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),"..","..")
-ASSETS=os.path.join(ROOT,"assets")
-KEY="Assets/ResourcesDynamic/"
+
+# Records of plain values (or lists of them) and lists of plain values on one line.
+pack = Content(block_dump(lambda v, flat: all(scalar(x) or (isinstance(x, list) and all(scalar(y) for y in x))
+                                              for x in v.values()) and len(flat) < 110,
+                          lambda v, flat: all(scalar(x) for x in v)))
 files=[("Prefab/Cars/Truck_01.json",truck("Truck_01",[False,True,True]),KEY+"Prefab/Cars/Truck_01.prefab","prefab",[]),
        ("Prefab/Cars/Truck_NoDrive.json",truck("Truck_NoDrive",[False,False,False]),KEY+"Prefab/Cars/Truck_NoDrive.prefab","prefab",[]),
        ("Materials/Truck_01.json",{"shader":"CarBody","properties":{"_MainTex":"","_TurnOnTheLight":0,"_InSelect":0,"_Color":[1,1,1,1]}},MAT,"material",["LoadOnStart"]),
        ("Mesh/Truck_01_Body.json",{"center":[0,1.55,0.5],"size":[2.4,1.5,6.0]},BODY,"mesh",["LoadOnStart"])]
-entries=[]
-for rel,data,key,kind,labels in files:
-    path=os.path.join(ASSETS,rel)
-    os.makedirs(os.path.dirname(path),exist_ok=True)
-    with open(path,"w") as f:
-        f.write(dump(data)+"\n")
-    entries.append({"key":key,"file":rel,"kind":kind,"labels":labels})
-catalog_path=os.path.join(ASSETS,"catalog.json")
-with open(catalog_path) as f:
-    catalog=json.load(f)
-kept=[e for e in catalog["entries"] if "/Truck_" not in e["key"]]
-lines=[json.dumps(e) for e in kept+entries]
-with open(catalog_path,"w") as f:
-    f.write('{"entries": [\n  '+",\n  ".join(lines)+"\n]}\n")
+for rel, data, key, kind, labels in files:
+    pack.write(rel, data, key, kind, labels)
+pack.update_catalog()

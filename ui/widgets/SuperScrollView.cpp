@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Object.h"
 #include "engine/Transform.h"
 #include "ui/widgets/UITools.h"
 
@@ -35,6 +36,20 @@ void SuperScrollView::Fill(GameObject& row, int index)
 
 void SuperScrollView::SetData(int count)
 {
+    // New data replaces the rows of the old from the top of the list.
+    for (const auto& row : itemList) {
+        if (GameObject* go = row.Get()) {
+            go->SetActive(false);
+            Destroy(go);
+        }
+    }
+    itemList.clear();
+    currentItemCount = 0;
+    firstIndex = 0;
+    lastIndex = 0;
+    if (RectTransform* content = mContentRect.Get()) {
+        content->SetAnchoredPosition({content->AnchoredPosition().x, 0.0f});
+    }
     datasNum = count;
     SetScroller();
 }

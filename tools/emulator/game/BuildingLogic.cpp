@@ -1,6 +1,7 @@
 #include "tools/emulator/game/BuildingLogic.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "net/OrvanDeltaWriter.h"
@@ -143,6 +144,36 @@ std::optional<std::map<std::string, ParkPose>> SentPoses(const ParkPlayerState& 
     return poses;
 }
 
+// A route's change to the sender's player: a refusal, or nothing when it went through (its
+// fields then written to the delta).
+using Change = std::function<std::optional<Refusal>(ParkPlayerState&, Orvan::DeltaWriter&)>;
+
+// Runs the change; a refusal answers alone, a change reaches the client as the player's
+// "$update$" before the answer (made by answer()).
+template <typename MakeAnswer>
+RouteReply Settle(RequestContext& c, const ParkLogic::WithPlayer& withPlayer, const Change& change,
+                  const MakeAnswer& answer)
+{
+    std::optional<Refusal> refused;
+    Orvan::DeltaWriter delta;
+    if (!withPlayer(c.Address(), [&](ParkPlayerState& player) { refused = change(player, delta); })) {
+        return Refuse(NoPlayer);
+    }
+    if (refused) {
+        return Refuse(*refused);
+    }
+    c.Notify(c.Address() + ".$update$", delta.Bytes());
+    return RouteReply::Ok(answer().Marshal());
+}
+
+template <typename Answer>
+Answer WithoutAwards()
+{
+    Answer answer;
+    answer.Awards = NoAwards();
+    return answer;
+}
+
 }  // namespace
 
 BuildingLogic::BuildingLogic(const ParkLogic& park, std::shared_ptr<const ParkRules> rules,
@@ -163,10 +194,8 @@ void BuildingLogic::Install(RouteTable& routes)
 RouteReply BuildingLogic::BuildBuilding(RequestContext& c)
 {
     const auto request = Decode<ReqBuildBuilding>(c);
-    std::optional<Refusal> refused;
     std::string builtId;
-    Orvan::DeltaWriter delta;
-    const bool found = withPlayer_(c.Address(), [&](ParkPlayerState& player) {
+    const auto build = [&](ParkPlayerState& player, Orvan::DeltaWriter& delta) -> std::optional<Refusal> {
         ParkState& park = *player.park;
         const int32_t type = TypeOf(*rules_, request.TemplateId);
         const ParkRules::Group* group = rules_->GroupOfMap(park.mapTemplateId);
@@ -178,12 +207,10 @@ RouteReply BuildingLogic::BuildBuilding(RequestContext& c)
         });
         if (!first || !group || !park.unlockedBuildings.count(request.TemplateId) || used || taken ||
             request.Slot < 1 || request.Slot > SlotCount(*group, type)) {
-            refused = NoSuchBuilding;
-            return;
+            return NoSuchBuilding;
         }
         if (!Pay(player, first->levelupCostId, first->levelupCostNum, delta)) {
-            refused = NotEnough;
-            return;
+            return NotEnough;
         }
         ParkBuildingState b;
         b.id = player.id + "-b" + std::to_string(park.nextBuildingId++);
@@ -194,69 +221,48 @@ RouteReply BuildingLogic::BuildBuilding(RequestContext& c)
         park.buildings[b.id] = b;
         builtId = b.id;
         delta.Record(12, Orvan::DeltaWriter().Map(2, Orvan::MapDelta().Put(b.id, ParkLogic::BuildingRecord(b))));
+        return std::nullopt;
+    };
+    return Settle(c, withPlayer_, build, [&] {
+        auto answer = WithoutAwards<RespBuildBuilding>();
+        answer.BuildingId = builtId;
+        return answer;
     });
-    if (!found) {
-        return Refuse(NoPlayer);
-    }
-    if (refused) {
-        return Refuse(*refused);
-    }
-    c.Notify(c.Address() + ".$update$", delta.Bytes());
-    RespBuildBuilding answer;
-    answer.BuildingId = builtId;
-    answer.Awards = NoAwards();
-    return RouteReply::Ok(answer.Marshal());
 }
 
 RouteReply BuildingLogic::UpgradeBuilding(RequestContext& c)
 {
     const auto request = Decode<ReqUpgradeBuilding>(c);
-    std::optional<Refusal> refused;
-    Orvan::DeltaWriter delta;
-    const bool found = withPlayer_(c.Address(), [&](ParkPlayerState& player) {
+    const auto upgrade = [&](ParkPlayerState& player, Orvan::DeltaWriter& delta) -> std::optional<Refusal> {
         const auto it = player.park->buildings.find(request.BuildingId);
         const ParkRules::Level* level =
             it == player.park->buildings.end() ? nullptr : rules_->LevelOf(it->second.templateId, it->second.level);
         if (!level) {
-            refused = NoSuchBuilding;
-            return;
+            return NoSuchBuilding;
         }
         ParkBuildingState& b = it->second;
         if (!rules_->LevelOf(b.templateId, b.level + 1)) {
-            refused = LevelLimited;
-            return;
+            return LevelLimited;
         }
         if (!Pay(player, level->levelupCostId, level->levelupCostNum, delta)) {
-            refused = NotEnough;
-            return;
+            return NotEnough;
         }
         ++b.level;
         delta.Record(12, Orvan::DeltaWriter().Map(2, Orvan::MapDelta().Put(b.id, Orvan::DeltaWriter().Int32(3, b.level))));
-    });
-    if (!found) {
-        return Refuse(NoPlayer);
-    }
-    if (refused) {
-        return Refuse(*refused);
-    }
-    c.Notify(c.Address() + ".$update$", delta.Bytes());
-    RespUpgradeBuilding answer;
-    answer.Awards = NoAwards();
-    return RouteReply::Ok(answer.Marshal());
+        return std::nullopt;
+    };
+    return Settle(c, withPlayer_, upgrade, WithoutAwards<RespUpgradeBuilding>);
 }
 
 RouteReply BuildingLogic::DestroyBuilding(RequestContext& c)
 {
     const auto request = Decode<ReqDestroyBuilding>(c);
-    std::optional<Refusal> refused;
     int32_t refundId = GoldId;
     int64_t refund = 0;
-    Orvan::DeltaWriter delta;
-    const bool found = withPlayer_(c.Address(), [&](ParkPlayerState& player) {
+    const auto destroy = [&](ParkPlayerState& player, Orvan::DeltaWriter& delta) -> std::optional<Refusal> {
         const auto it = player.park->buildings.find(request.BuildingId);
         if (it == player.park->buildings.end()) {
-            refused = NoSuchBuilding;
-            return;
+            return NoSuchBuilding;
         }
         int64_t spent = 0;
         for (int32_t level = 1; level <= it->second.level; ++level) {
@@ -272,17 +278,13 @@ RouteReply BuildingLogic::DestroyBuilding(RequestContext& c)
             delta.Int64(refundId == GoldId ? 2 : 3, *purse);
         }
         delta.Record(12, Orvan::DeltaWriter().Map(2, Orvan::MapDelta().Remove(request.BuildingId)));
+        return std::nullopt;
+    };
+    return Settle(c, withPlayer_, destroy, [&] {
+        RespDestroyBuilding answer;
+        answer.Awards = Award(refundId, refund);
+        return answer;
     });
-    if (!found) {
-        return Refuse(NoPlayer);
-    }
-    if (refused) {
-        return Refuse(*refused);
-    }
-    c.Notify(c.Address() + ".$update$", delta.Bytes());
-    RespDestroyBuilding answer;
-    answer.Awards = Award(refundId, refund);
-    return RouteReply::Ok(answer.Marshal());
 }
 
 namespace {
@@ -318,56 +320,32 @@ std::optional<Refusal> MoveParkTo(const ParkLogic& park, ParkPlayerState& player
 RouteReply BuildingLogic::UpgradeParkingMap(RequestContext& c)
 {
     const auto request = Decode<ReqUpgradeParkingMap>(c);
-    std::optional<Refusal> refused;
-    Orvan::DeltaWriter delta;
-    const bool found = withPlayer_(c.Address(), [&](ParkPlayerState& player) {
+    const auto expand = [&](ParkPlayerState& player, Orvan::DeltaWriter& delta) -> std::optional<Refusal> {
         const auto current = rules_->maps.find(player.park->mapTemplateId);
         const ParkRules::Group* group = rules_->GroupOfMap(player.park->mapTemplateId);
         if (current == rules_->maps.end() || !group || !rules_->maps.count(current->second.kuoJianId)) {
-            refused = NoSuchMap;
-            return;
+            return NoSuchMap;
         }
-        refused = MoveParkTo(park_, player, current->second.kuoJianId, group->upgradeCostId, group->upgradeCostCount,
-                             request.CarPositions, request.CarRotations, delta);
-    });
-    if (!found) {
-        return Refuse(NoPlayer);
-    }
-    if (refused) {
-        return Refuse(*refused);
-    }
-    c.Notify(c.Address() + ".$update$", delta.Bytes());
-    RespUpgradeParkingMap answer;
-    answer.Awards = NoAwards();
-    return RouteReply::Ok(answer.Marshal());
+        return MoveParkTo(park_, player, current->second.kuoJianId, group->upgradeCostId, group->upgradeCostCount,
+                          request.CarPositions, request.CarRotations, delta);
+    };
+    return Settle(c, withPlayer_, expand, WithoutAwards<RespUpgradeParkingMap>);
 }
 
 RouteReply BuildingLogic::ChangeParkingMap(RequestContext& c)
 {
     const auto request = Decode<ReqChangeParkingMap>(c);
-    std::optional<Refusal> refused;
-    Orvan::DeltaWriter delta;
-    const bool found = withPlayer_(c.Address(), [&](ParkPlayerState& player) {
+    const auto change = [&](ParkPlayerState& player, Orvan::DeltaWriter& delta) -> std::optional<Refusal> {
         const auto target = rules_->maps.find(request.MapId);
         const ParkRules::Group* from = rules_->GroupOfMap(player.park->mapTemplateId);
         const ParkRules::Group* to = rules_->GroupOfMap(request.MapId);
         if (target == rules_->maps.end() || !from || !to || from->carNum != to->carNum) {
-            refused = NoSuchMap;
-            return;
+            return NoSuchMap;
         }
-        refused = MoveParkTo(park_, player, request.MapId, target->second.usedCostId, target->second.usedCostNum,
-                             request.CarPositions, request.CarRotations, delta);
-    });
-    if (!found) {
-        return Refuse(NoPlayer);
-    }
-    if (refused) {
-        return Refuse(*refused);
-    }
-    c.Notify(c.Address() + ".$update$", delta.Bytes());
-    RespChangeParkingMap answer;
-    answer.Awards = NoAwards();
-    return RouteReply::Ok(answer.Marshal());
+        return MoveParkTo(park_, player, request.MapId, target->second.usedCostId, target->second.usedCostNum,
+                          request.CarPositions, request.CarRotations, delta);
+    };
+    return Settle(c, withPlayer_, change, WithoutAwards<RespChangeParkingMap>);
 }
 
 }  // namespace emulator

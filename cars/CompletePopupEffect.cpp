@@ -47,8 +47,10 @@ void CompletePopupEffect::Play(GameApplication* game)
         return;
     }
     entry->Complete = [this](engine::SkeletonTrackEntry& e) {
+        // Clearing the handler destroys this closure: keep what it needs first.
+        CompletePopupEffect* self = this;
         e.Complete = nullptr;
-        StartClosing();
+        self->StartClosing();
     };
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "race/StageController.h"
 #include "ui/framework/IPanel.h"
@@ -24,6 +25,14 @@
 #include "park/UIBuildMenuCreateController.h"
 #include "park/UIParkingMapController.h"
 #include "park/UIBianJiScreens.h"
+#include "park/UILogController.h"
+#include "race/RaceScreenOpeners.h"
+#include "race/UIChallengeRaceWinController.h"
+#include "park/UILogItem.h"
+#include "park/UIChallengeCar.h"
+#include "park/UIChallengeController.h"
+#include "park/UISelectCarView.h"
+#include "race/ChallengeScreenOpeners.h"
 #include "race/RegisterRaceTypes.h"
 #include "race/UIChallengeRaceController.h"
 #include "race/UIChallengeRaceLoseController.h"
@@ -93,6 +102,25 @@ void RegisterParkTypes()
         .Field("dialPos", &UIZhuanPanLose::dialPos)
         .Field("leftImg", &UIZhuanPanLose::leftImg)
         .Field("rightImg", &UIZhuanPanLose::rightImg);
+    r.Register<UILogController>("UILogController");
+    r.Register<UILogItem>("UILogItem");
+
+    // The challenge target search, from the park hub and from the start screen.
+    r.Register<UIChallengeController>("UIChallengeController");
+    r.Register<UIChallengeCar>("UIChallengeCar")
+        .Field("rawImage", &UIChallengeCar::rawImage)
+        .Field("labBuffValue", &UIChallengeCar::labBuffValue);
+    r.Register<UISelectCarView>("UISelectCarView");
+    auto openChallenge = [](GameApplication* g, std::shared_ptr<UIChallengeData> data) {
+        return g && g->guiManager &&
+               g->guiManager->PushPanel<UIChallengeController>("UIChallenge", std::move(data)) != nullptr;
+    };
+    openers.challenge = openChallenge;
+    ChallengeScreenOpeners::Instance().challenge = openChallenge;
+    ChallengeScreenOpeners::Instance().challengeRace = [](GameApplication* g, std::shared_ptr<UIChallengeRaceData> data) {
+        return g && g->guiManager &&
+               g->guiManager->PushPanel<UIChallengeRaceController>("UIChallengeRace", std::move(data)) != nullptr;
+    };
 }
 
 void InstallParkHub(GameApplication& game)
@@ -103,4 +131,16 @@ void InstallParkHub(GameApplication& game)
             app->guiManager->PushPanel<UIMainController>("UIMain", std::make_shared<UIMainData>());
         }
     };
+    // The won challenge race's result screen (its race screen opens it through this).
+    RaceScreenOpeners::Instance().challengeRaceWin = [](GameApplication* g, std::shared_ptr<UIChallengeRaceWinData> data) {
+        return g && g->guiManager &&
+               g->guiManager->PushPanel<UIChallengeRaceWinController>("UIChallengeRaceWin", std::move(data)) != nullptr;
+    };
+    if (game.guiManager) {
+        game.guiManager->openers.openLog = [app] {
+            if (app->guiManager) {
+                app->guiManager->PushPanel<UILogController>("UILog", std::make_shared<UILogData>());
+            }
+        };
+    }
 }

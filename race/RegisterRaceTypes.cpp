@@ -38,6 +38,10 @@
 #include "ui/widgets/EventListenerEx.h"
 #include "ui/widgets/RegisterWidgetTypes.h"
 #include "race/IUICustomMapOpeners.h"
+#include "race/UIChallengeRaceWinController.h"
+#include "race/UIPointer.h"
+#include "race/UIZhuanPan.h"
+#include "race/UIStartController.h"
 
 void RegisterRaceTypes()
 {
@@ -129,4 +133,15 @@ void RegisterRaceScreenTypes()
         .Field("playerBody", &fpsCamera::playerBody)
         .Field("joystick", &fpsCamera::joystick);
     RegisterCustomStageTypes();
+    // The challenge result with its roulette.
+    r.Register<UIChallengeRaceWinController>("UIChallengeRaceWinController");
+    r.Register<UIPointer>("UIPointer").Field("targetAngle", &UIPointer::targetAngle);
+    r.Register<UIZhuanPan>("UIZhuanPan")
+        .Field("loseImg", &UIZhuanPan::loseImg)
+        .Field("winRewardLab", &UIZhuanPan::winRewardLab)
+        .Field("loseRewardLab", &UIZhuanPan::loseRewardLab)
+        .Field("winTrans", &UIZhuanPan::winTrans)
+        .Field("loserans", &UIZhuanPan::loserans)
+        .Field("UIPointer", &UIZhuanPan::pointer);
+    r.Register<UIStartController>("UIStartController");
 }

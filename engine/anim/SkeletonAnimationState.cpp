@@ -1,11 +1,27 @@
 #include "engine/anim/SkeletonAnimationState.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
 
 namespace engine {
+
+namespace {
+
+// Handlers may clear or replace themselves (a one-shot completion sets its own slot to
+// nullptr); the call runs on a copy so the closure outlives it.
+template <typename Handler, typename... Args>
+void Raise(const Handler& handler, Args&&... args)
+{
+    if (handler) {
+        Handler keep = handler;
+        keep(std::forward<Args>(args)...);
+    }
+}
+
+}  // namespace
 
 std::shared_ptr<SkeletonTrackEntry> SkeletonAnimationState::Make(int track, const std::string& name, bool loop, bool& ok)
 {
@@ -26,14 +42,14 @@ void SkeletonAnimationState::Begin(SkeletonTrackEntry& e)
 {
     if (e.started) return;
     e.started = true;
-    if (e.Start) e.Start(e);
-    if (Start) Start(e);
+    Raise(e.Start, e);
+    Raise(Start, e);
 }
 
 void SkeletonAnimationState::Finish(SkeletonTrackEntry& e)
 {
-    if (e.End) e.End(e);
-    if (End) End(e);
+    Raise(e.End, e);
+    Raise(End, e);
 }
 
 std::shared_ptr<SkeletonTrackEntry> SkeletonAnimationState::SetAnimation(int track, const std::string& name, bool loop)
@@ -111,8 +127,8 @@ void SkeletonAnimationState::Advance(SkeletonTrackEntry& e, float dt)
     if (duration <= 0.0f) {
         if (!e.IsComplete) {
             e.IsComplete = true;
-            if (e.Complete) e.Complete(e);
-            if (Complete) Complete(e);
+            Raise(e.Complete, e);
+            Raise(Complete, e);
         }
         return;
     }
@@ -126,15 +142,15 @@ void SkeletonAnimationState::Advance(SkeletonTrackEntry& e, float dt)
         for (const AnimationEventData& ev : e.animation->events) {
             const float t = base + ev.time;
             if (t >= before && (t < endTime || (finalStep && t <= endTime))) {
-                if (e.Event) e.Event(e, ev);
-                if (Event) Event(e, ev);
+                Raise(e.Event, e, ev);
+                Raise(Event, e, ev);
             }
         }
         const float loopEnd = base + duration;
         if (loopEnd > before && loopEnd <= endTime) {
             e.IsComplete = true;
-            if (e.Complete) e.Complete(e);
-            if (Complete) Complete(e);
+            Raise(e.Complete, e);
+            Raise(Complete, e);
         }
         if (!e.Loop) break;
     }

@@ -120,6 +120,8 @@ TEST_F(ContentPackTest, EverySkeletonAnimationNamesASkeletonWithTheAnimationsItP
         {{"Panels/IUIEditStageRacePanel.json", "cd"}, {"come"}},
         {{"Panels/UIBianJiTiaoZhanWin.json", "effect"}, {"come"}},
         {{"Panels/UIBianJiTiaoZhanWin.json", "effectEnglish"}, {"come"}},
+        {{"Panels/UIChallenge.json", "effectCome"}, {"come"}},
+        {{"Panels/UIChallenge.json", "effectGo"}, {"go"}},
     };
     std::set<std::pair<std::string, std::string>> seen;
     int animations = 0;

@@ -65,7 +65,7 @@ protected:
     {
         RaceGameFixture::SetUp();
         // The screens as the content pack loads them, with the animations they name.
-        for (const char* name : {"UIChallengeRace", "UIChallengeRaceLose", "UIGamePauseBianJi"}) {
+        for (const char* name : {"UIChallengeRace", "UIChallengeRaceLose", "UIGamePauseBianJi", "UIChallengeRaceWin"}) {
             auto t = Cached<engine::Template>(std::string("Assets/ResourcesDynamic/Panels/") + name + ".prefab");
             ASSERT_TRUE(t) << name;
             gui->panelTemplates[name] = t;

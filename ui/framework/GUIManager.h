@@ -138,6 +138,8 @@ public:
         std::function<void()> openCustomMap;
         std::function<void(std::function<void()>)> openCustomMapConfirm;
         std::function<void()> openEditStageSearch;
+        // The challenge log, the top bar's log tab.
+        std::function<void()> openLog;
     } openers;
 
 private:

@@ -96,6 +96,10 @@ void MenuTargets::OpenShop(GUIManager& gui, int type) { OpenPlaceholder(gui, "UI
 
 void MenuTargets::OpenTab(GUIManager& gui, const std::string& screen)
 {
+    if (screen == "UILog" && gui.openers.openLog) {
+        gui.openers.openLog();
+        return;
+    }
     OpenPlaceholder(gui, screen, true, 0, nullptr, "", screen == "UITask" ? 1 : 0);
 }
 

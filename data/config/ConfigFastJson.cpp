@@ -26,6 +26,14 @@ simdjson::simdjson_result<ondemand::document> Scratch::Iterate(std::string_view 
     return parser_.iterate(simdjson::padded_string_view(padded_.data(), text.size(), padded_.size()));
 }
 
+void Scratch::ReleaseRows()
+{
+    rows_.clear();
+    if (rows_.capacity() * sizeof(rows_[0]) >= KeepBelow) {
+        rows_ = std::vector<std::shared_ptr<void>>();
+    }
+}
+
 bool Validate(ondemand::value value, int depth)
 {
     if (depth > MaxDepth) {

@@ -13,6 +13,7 @@
 // Only the generated ConfigRowsFast.cpp includes this header: simdjson's is large.
 
 #include <cmath>
+#include <cstring>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -44,11 +45,48 @@ public:
     // is valid until the next call.
     simdjson::simdjson_result<ondemand::document> Iterate(std::string_view text);
 
+    // Where a table's rows are gathered before they move into the table at its final size,
+    // so a large table does not regrow (and free) its array row by row. Empty between tables.
+    std::vector<std::shared_ptr<void>>& Rows() { return rows_; }
+    // Empties the gathered rows, and lets their array go when it has grown very large.
+    void ReleaseRows();
+
 private:
     static constexpr size_t KeepBelow = size_t{8} << 20;
     ondemand::parser parser_;
     std::string padded_;
+    std::vector<std::shared_ptr<void>> rows_;
 };
+
+// Whether a property's name, as it stands in the text, is `name`. The same comparison as
+// simdjson's unchecked one, without a library call per property.
+inline bool SameName(const ondemand::raw_json_string& raw, std::string_view name)
+{
+    if (name.size() > simdjson::SIMDJSON_PADDING) {
+        return raw.unsafe_is_equal(name);
+    }
+    const char* text = raw.raw();
+    // The text is padded, so the byte after a name as long as this one can be read.
+    if (text[name.size()] != '"') {
+        return false;
+    }
+    size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        uint64_t a = 0;
+        uint64_t b = 0;
+        std::memcpy(&a, text + i, 8);
+        std::memcpy(&b, name.data() + i, 8);
+        if (a != b) {
+            return false;
+        }
+    }
+    for (; i < name.size(); ++i) {
+        if (text[i] != name[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // The position of a property's name among `names`, trying `expected` first (the properties
 // of a row mostly come in the order of its fields); names.size() when it is none of them.
@@ -58,12 +96,12 @@ private:
 inline bool FieldIndex(ondemand::field& field, std::span<const std::string_view> names, size_t expected, size_t& at)
 {
     const ondemand::raw_json_string raw = field.key();
-    if (expected < names.size() && raw.unsafe_is_equal(names[expected])) {
+    if (expected < names.size() && SameName(raw, names[expected])) {
         at = expected;
         return true;
     }
     for (size_t i = 0; i < names.size(); ++i) {
-        if (raw.unsafe_is_equal(names[i])) {
+        if (SameName(raw, names[i])) {
             at = i;
             return true;
         }
@@ -168,15 +206,27 @@ bool Read(ondemand::value value, std::vector<T>& out)
     if (type != ondemand::json_type::array || value.get_array().get(array)) {
         return false;
     }
-    std::vector<T> values;
+    // Most lists are short: they are gathered on the stack and allocated once at their size.
+    constexpr size_t Inline = 32;
+    T first[Inline];
+    size_t count = 0;
+    std::vector<T> rest;
     for (auto element : array) {
         ondemand::value item;
         T v{};
         if (std::move(element).get(item) || !Read(item, v)) {
             return false;
         }
-        values.push_back(v);
+        if (count < Inline) {
+            first[count++] = v;
+        } else {
+            rest.push_back(v);
+        }
     }
+    std::vector<T> values;
+    values.reserve(count + rest.size());
+    values.assign(first, first + count);
+    values.insert(values.end(), rest.begin(), rest.end());
     out = std::move(values);
     return true;
 }
@@ -214,28 +264,41 @@ bool ReadTable(ondemand::value value, std::vector<std::shared_ptr<Row>>& out, Re
         return false;
     }
     out.clear();
-    for (auto element : array) {
-        ondemand::value item;
-        ondemand::json_type type{};
-        if (std::move(element).get(item) || item.type().get(type)) {
-            return false;
+    Scratch& scratch = Scratch::ForThisThread();
+    std::vector<std::shared_ptr<void>>& rows = scratch.Rows();
+    rows.clear();
+    const auto gathered = [&] {
+        for (auto element : array) {
+            ondemand::value item;
+            ondemand::json_type type{};
+            if (std::move(element).get(item) || item.type().get(type)) {
+                return false;
+            }
+            if (type == ondemand::json_type::null) {
+                bool isNull = false;
+                if (item.is_null().get(isNull) || !isNull) return false;
+                rows.push_back(nullptr);
+                continue;
+            }
+            if (type != ondemand::json_type::object) {
+                return false;
+            }
+            auto row = Orvan::MakePooled<Row>();
+            if (!readRow(item, *row)) {
+                return false;
+            }
+            rows.push_back(std::move(row));
         }
-        if (type == ondemand::json_type::null) {
-            bool isNull = false;
-            if (item.is_null().get(isNull) || !isNull) return false;
-            out.push_back(nullptr);
-            continue;
+        return true;
+    }();
+    if (gathered) {
+        out.reserve(rows.size());
+        for (auto& row : rows) {
+            out.push_back(std::static_pointer_cast<Row>(std::move(row)));
         }
-        if (type != ondemand::json_type::object) {
-            return false;
-        }
-        auto row = Orvan::MakePooled<Row>();
-        if (!readRow(item, *row)) {
-            return false;
-        }
-        out.push_back(std::move(row));
     }
-    return true;
+    scratch.ReleaseRows();
+    return gathered;
 }
 
 }  // namespace ConfigFast

@@ -54,6 +54,16 @@ std::string SampleWith(const std::string& from, const std::string& to)
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// "0, 1.5, 2, 3.5, ..." with `count` numbers.
+std::string LongList(int count)
+{
+    std::string list;
+    for (int i = 0; i < count; ++i) {
+        list += (i ? ", " : "") + std::to_string(i) + (i % 2 ? ".5" : "");
+    }
+    return list;
+}
+
 }  // namespace
 
 TEST(QuickReaderTest, TakesTheSampleAndReadsWhatTheFullReaderReads)
@@ -76,6 +86,7 @@ TEST(QuickReaderTest, EveryFileLoadsAsTheFullReaderLoadsIt)
         bool quickTakesIt;
     };
     const std::string firstCar = "{\"Id\": 1001";
+    const std::string iconPos = "\"IconPos\": [0.0, 0.0, 0.0]";
     const Case cases[] = {
         {"escaped property name", SampleWith("\"Maxlv\"", "\"Max\\u006cv\""), true},
         {"unknown nested property", SampleWith(firstCar, "{\"Extra\": {\"a\": [1, 2.5, null, true, \"x\"]}, \"Id\": 1001"),
@@ -100,6 +111,11 @@ TEST(QuickReaderTest, EveryFileLoadsAsTheFullReaderLoadsIt)
         {"missing table", SampleWith("\"Buff\": [", "\"NotBuff\": ["), false},
         {"duplicate id, refused by link", SampleWith(firstCar, "{\"Id\": 1002"), true},
         {"null row, refused by link", SampleWith("\"Buff\": [", "\"Buff\": [null, "), true},
+        {"names that start or end like a column's",
+         SampleWith(firstCar, "{\"Idx\": 5, \"I\": 6, \"Materials_pnG\": 7, \"Materials_pn\": 8, \"Id\": 1001"), true},
+        {"long list", SampleWith(iconPos, "\"IconPos\": [" + LongList(70) + "]"), true},
+        {"bad value at the end of a long list", SampleWith(iconPos, "\"IconPos\": [" + LongList(70) + ", \"x\"]"), false},
+        {"bad row after good ones in the last table", SampleWith("\"Tasks\": [", "\"Tasks\": [{\"Id\": 1}, {\"Id\": 1.5}, "), false},
     };
     for (const auto& c : cases) {
         const bool taken = ConfigFast::ReadStaticConfig(c.text) != nullptr;

@@ -226,4 +226,22 @@ TEST_F(ChallengeServerTest, TheLogHookAddsEntriesWithTheirChallengersProfiles)
     EXPECT_EQ(profile->Img, "head_3");
 }
 
+TEST_F(ChallengeServerTest, ATargetOfAnotherPlayerComesWithItsOwnersProfile)
+{
+    // Nobody else plays: the sample park, whose owner has no profile.
+    auto sample = Search();
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(sample->OwnerId, "sample");
+    EXPECT_FALSE(sample->GetPlayer(nullptr));
+    EXPECT_EQ(sample->GetPlayerName(nullptr), "");
+
+    const std::string rival = logic->AddPlayer("rival-token", "Rival");
+    auto visited = Search();
+    ASSERT_TRUE(visited);
+    EXPECT_EQ(visited->OwnerId, rival);
+    ASSERT_TRUE(visited->GetPlayer(nullptr));
+    EXPECT_EQ(visited->GetPlayerName(nullptr), "Rival");
+    EXPECT_EQ(visited->GetPlayer(nullptr)->Id, rival);
+}
+
 }  // namespace

@@ -142,7 +142,7 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
     park_ = std::make_unique<ParkLogic>(
         options_.rules.park ? options_.rules.park : std::make_shared<const ParkRules>(),
         [this](const std::string& address, const auto& fn) { return WithParkPlayer(address, fn); },
-        [this](const std::string& id, ParkState& park, std::string& owner, auto& templates) {
+        [this](const std::string& id, ParkState& park, ParkLogic::ParkOwner& owner, auto& templates) {
             return OtherPark(id, park, owner, templates);
         },
         [clock = options_.clock] {
@@ -336,6 +336,14 @@ std::optional<GameLogic::Notes> GameLogic::EditForRequest(const std::string& add
     return Edit(*player, edit);
 }
 
+std::string GameLogic::AddPlayer(const std::string& token, const std::string& name)
+{
+    auto lock = Lock();
+    Player& player = NewPlayer(token);
+    player.name = name;
+    return player.id;
+}
+
 bool GameLogic::EditPlayer(const std::string& addressOrId, const std::function<void(PlayerRecord&)>& edit)
 {
     std::vector<std::pair<std::string, std::vector<uint8_t>>> notes;
@@ -434,14 +442,14 @@ bool GameLogic::WithParkPlayer(const std::string& address, const std::function<v
     return true;
 }
 
-bool GameLogic::OtherPark(const std::string& playerId, ParkState& park, std::string& ownerId,
+bool GameLogic::OtherPark(const std::string& playerId, ParkState& park, ParkLogic::ParkOwner& owner,
                           std::map<std::string, int32_t>& templates)
 {
     auto lock = Lock();
     for (const auto& [id, p] : playersById_) {
         if (id != playerId) {
             park = p.park;
-            ownerId = id;
+            owner = ParkLogic::ParkOwner{id, p.userInfoAddress, p.name, p.avatar};
             for (const auto& [carId, pose] : p.park.cars) {
                 templates[carId] = options_.rules.firstCarTemplateId;
                 if (const int32_t templateId = p.TemplateOf(carId)) {

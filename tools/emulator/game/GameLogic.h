@@ -135,6 +135,9 @@ public:
     //
     // A car added to `cars` with an empty entity id gets one.
     bool EditPlayer(const std::string& addressOrId, const std::function<void(PlayerRecord&)>& edit);
+    // The test hook: another player, as its first login would make it, named `name`; its park
+    // is one a challenge may visit. Returns its id.
+    std::string AddPlayer(const std::string& token, const std::string& name);
     std::optional<PlayerRecord> PlayerByAddress(const std::string& addressOrId) const;
 
     // For the area handlers: edits the player at this address under the lock and returns
@@ -157,7 +160,7 @@ private:
     std::vector<std::pair<std::string, std::vector<uint8_t>>> Edit(Player& player,
                                                                    const std::function<void(PlayerRecord&)>& edit);
     bool WithParkPlayer(const std::string& address, const std::function<void(ParkPlayerState&)>& fn);
-    bool OtherPark(const std::string& playerId, ParkState& park, std::string& ownerId,
+    bool OtherPark(const std::string& playerId, ParkState& park, ParkLogic::ParkOwner& owner,
                    std::map<std::string, int32_t>& templates);
 
     GameServerEmulator& server_;

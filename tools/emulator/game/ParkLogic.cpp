@@ -360,13 +360,19 @@ RouteReply ParkLogic::SearchChallengeTarget(RequestContext& c)
         return RouteReply::Error(NotEnoughGoldCode, "NOT_ENOUGH_GOLD");
     }
     ParkState other;
-    std::string ownerId;
+    ParkOwner owner;
     std::map<std::string, int32_t> templates;
-    if (!otherPark_ || !otherPark_(playerId, other, ownerId, templates)) {
-        // Nobody else to visit: a sample park on the default layout.
+    if (!otherPark_ || !otherPark_(playerId, other, owner, templates)) {
+        // Nobody else to visit: a sample park on the default layout, owned by nobody known.
         NewPark(other, "sample", "sample-1", 0);
-        ownerId = "sample";
+        owner = ParkOwner{"sample", "", "", ""};
         templates["sample-1"] = rules_->firstCarTemplateId;
+    }
+    const std::string& ownerId = owner.id;
+    if (!owner.userInfo.empty()) {
+        // The owner's profile comes before the challenge that names it.
+        c.Notify(owner.userInfo + ".$update$",
+                 Orvan::DeltaWriter().String(0, owner.id).String(1, owner.name).String(2, owner.avatar).Bytes());
     }
     const std::string id = "c" + std::to_string(nextChallenge_++);
     const std::string address = "GDChallenge#" + id + "@GameSpace#1";
@@ -391,6 +397,7 @@ RouteReply ParkLogic::SearchChallengeTarget(RequestContext& c)
     c.Notify(address + ".$update$", Orvan::DeltaWriter()
                                         .String(0, id)
                                         .String(1, ownerId)
+                                        .String(2, owner.userInfo)
                                         .String(3, playerId)
                                         .Record(8, Orvan::DeltaWriter()
                                                        .Int32(1, other.mapTemplateId)

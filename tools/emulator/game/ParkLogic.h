@@ -118,9 +118,17 @@ public:
     static constexpr int32_t NotEnoughGoldCode = 30003;
 
     using WithPlayer = std::function<bool(const std::string& address, const std::function<void(ParkPlayerState&)>& fn)>;
+    // The owner of a visited park: its id and, for a real player, its profile's address,
+    // name and avatar.
+    struct ParkOwner {
+        std::string id;
+        std::string userInfo;
+        std::string name;
+        std::string avatar;
+    };
     // Another player's park for a challenge of the given player, if there is one.
     // templates: the car template of each of that park's cars.
-    using OtherPark = std::function<bool(const std::string& playerId, ParkState& park, std::string& ownerId,
+    using OtherPark = std::function<bool(const std::string& playerId, ParkState& park, ParkOwner& owner,
                                          std::map<std::string, int32_t>& templates)>;
     using Clock = std::function<int64_t()>;  // server ms
 

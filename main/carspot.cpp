@@ -71,6 +71,7 @@
 #include "main/HeadlessRace.h"
 #include "race/RegisterRaceTypes.h"
 #include "race/StageFlowScreens.h"
+#include "race/UIChallengeRaceData.h"
 #include "app/ClientTools.h"
 #include "data/config/StringConfDataProvider.h"
 #include "tools/emulator/GameServerEmulator.h"
@@ -379,6 +380,10 @@ int main(int argc, char** argv)
                     if (name == "IUIMain" && game->guiManager && game->guiManager->openers.openMainMenu) {
                         game->guiManager->openers.openMainMenu();
                         return true;
+                    }
+                    if (name == "UIChallenge") {
+                        // As the park hub opens it: without a target.
+                        return ParkPanelOpeners::Instance().OpenChallenge(game, std::make_shared<UIChallengeData>());
                     }
                     return false;
                 };

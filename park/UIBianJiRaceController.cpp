@@ -391,22 +391,7 @@ void UIBianJiRaceController::RunParkingTest()
     if (!box) {
         return;
     }
-    if (engine::GameObject* arrow = parkingSlotArrow.Get()) {
-        if (!slot->IsEnter) {
-            arrow->GetTransform()->SetParent(slot->GetTransform(), false);
-            arrow->GetTransform()->SetLocalEulerAngles({0, 0, 0});
-            arrow->GetTransform()->SetLocalPosition({0, 2, 0});
-            arrow->SetActive(true);
-            if (auto* ui = scriptUIArrow.Get()) {
-                ui->target = slot->GetGameObject();
-            }
-        } else {
-            arrow->SetActive(false);
-            if (auto* ui = scriptUIArrow.Get()) {
-                ui->target = nullptr;
-            }
-        }
-    }
+    ParkingTest::PointArrow(parkingSlotArrow.Get(), scriptUIArrow.Get(), *slot);
     if (!ParkingTest::AllInside(*box, car->WorldBoundPoints())) {
         slot->UpdateStatus(game, CarspotState::Target, false);
         return;

@@ -35,6 +35,7 @@
 #include "race/StageController.h"
 #include "race/UIRaceOperation.h"
 #include "ui/screens/PanelChild.h"
+#include "race/ParkingTest.h"
 #include "ui/widgets/UIArrow.h"
 #include "ui/widgets/UITools.h"
 
@@ -298,22 +299,7 @@ void IUIEditStageRacePanelController::RunEditParkingTest()
     if (!slot) {
         return;
     }
-    if (auto* arrow = objParkingSlotArrow.Get()) {
-        if (!slot->IsEnter) {
-            arrow->GetTransform()->SetParent(slot->GetTransform(), false);
-            arrow->GetTransform()->SetLocalEulerAngles({0, 0, 0});
-            arrow->GetTransform()->SetLocalPosition({0, 2, 0});
-            arrow->SetActive(true);
-            if (auto* ui = uiArrow.Get()) {
-                ui->target = slot->GetGameObject();
-            }
-        } else {
-            arrow->SetActive(false);
-            if (auto* ui = uiArrow.Get()) {
-                ui->target = nullptr;
-            }
-        }
-    }
+    ParkingTest::PointArrow(objParkingSlotArrow.Get(), uiArrow.Get(), *slot);
     editParking_.targetIndex = targetIndex;
     const auto result = editParking_.Run();
     targetIndex = editParking_.targetIndex;

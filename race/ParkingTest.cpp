@@ -4,11 +4,35 @@
 
 #include "app/GameApplication.h"
 #include "app/GameData.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "race/CarController.h"
 #include "race/CarspotController.h"
 #include "race/RaceCarModel.h"
 #include "race/StageController.h"
+#include "ui/widgets/UIArrow.h"
+
+void ParkingTest::PointArrow(engine::GameObject* arrow, UIArrow* screenArrow, CarspotController& slot)
+{
+    if (!arrow) {
+        return;
+    }
+    if (!slot.IsEnter) {
+        arrow->GetTransform()->SetParent(slot.GetTransform(), false);
+        arrow->GetTransform()->SetLocalEulerAngles({0, 0, 0});
+        arrow->GetTransform()->SetLocalPosition({0, 2, 0});
+        arrow->SetActive(true);
+        if (screenArrow) {
+            screenArrow->target = slot.GetGameObject();
+        }
+    } else {
+        arrow->SetActive(false);
+        if (screenArrow) {
+            screenArrow->target = nullptr;
+        }
+    }
+}
 
 bool ParkingTest::AllInside(const engine::BoxCollider& box, const std::array<engine::Vector3, 4>& points)
 {

@@ -12,8 +12,10 @@ class GameApplication;
 class CarController;
 class CarspotController;
 class StageController;
+class UIArrow;
 namespace engine {
 class BoxCollider;
+class GameObject;
 }
 
 // The per-frame test of the car's outline against the current target slot. A race screen
@@ -46,5 +48,8 @@ public:
 
     // True when every point lies in the box (on its surface counts).
     static bool AllInside(const engine::BoxCollider& box, const std::array<engine::Vector3, 4>& points);
+    // The slot arrow: over a slot the car has not entered yet, pointed at by the on-screen
+    // arrow; hidden (and the on-screen arrow let go) once the car is in it.
+    static void PointArrow(engine::GameObject* arrow, UIArrow* screenArrow, CarspotController& slot);
     static RaceEndEffect Grade(const CarspotController& slot, const std::array<engine::Vector3, 4>& points);
 };

@@ -45,6 +45,7 @@
 #include "ui/screens/IUIGuideController.h"
 #include "ui/screens/PanelChild.h"
 #include "ui/widgets/TweenRot.h"
+#include "race/ParkingTest.h"
 #include "ui/widgets/UIArrow.h"
 #include "ui/widgets/UITools.h"
 
@@ -561,22 +562,7 @@ void RacePanelController::RunParkingTest()
     if (!slot) {
         return;
     }
-    if (auto* arrow = objParkingSlotArrow.Get()) {
-        if (!slot->IsEnter) {
-            arrow->GetTransform()->SetParent(slot->GetTransform(), false);
-            arrow->GetTransform()->SetLocalEulerAngles({0, 0, 0});
-            arrow->GetTransform()->SetLocalPosition({0, 2, 0});
-            arrow->SetActive(true);
-            if (auto* ui = uiArrow.Get()) {
-                ui->target = slot->GetGameObject();
-            }
-        } else {
-            arrow->SetActive(false);
-            if (auto* ui = uiArrow.Get()) {
-                ui->target = nullptr;
-            }
-        }
-    }
+    ParkingTest::PointArrow(objParkingSlotArrow.Get(), uiArrow.Get(), *slot);
     parking_.targetIndex = targetIndex;
     const auto result = parking_.Run();
     targetIndex = parking_.targetIndex;

@@ -462,22 +462,7 @@ void UIChallengeRaceController::RunParkingTest()
     if (!box) {
         return;
     }
-    if (engine::GameObject* arrow = ParkingSlotArrow.Get()) {
-        if (!slot->IsEnter) {
-            arrow->GetTransform()->SetParent(slot->GetTransform(), false);
-            arrow->GetTransform()->SetLocalEulerAngles({0, 0, 0});
-            arrow->GetTransform()->SetLocalPosition({0, 2, 0});
-            arrow->SetActive(true);
-            if (auto* ui = uiArrow.Get()) {
-                ui->target = slot->GetGameObject();
-            }
-        } else {
-            arrow->SetActive(false);
-            if (auto* ui = uiArrow.Get()) {
-                ui->target = nullptr;
-            }
-        }
-    }
+    ParkingTest::PointArrow(ParkingSlotArrow.Get(), uiArrow.Get(), *slot);
     if (!ParkingTest::AllInside(*box, car->WorldBoundPoints())) {
         slot->UpdateStatus(game, CarspotState::Target, false);
         return;

@@ -199,18 +199,19 @@ def button(name, pos, size=(160, 100), label=None, active=True, children=(), lab
     return ui(name, pos, size, [image(raycast=True), comp("Button")], kids, active=active)
 
 
-def star_row(card_path, name, sprite, pos):
-    """One star row of a car card (a UIStarItems): a hidden template star of that sprite and the
-    layout that puts its copies side by side. card_path is the card's path in its template."""
+def star_row(card_path, name, pos):
+    """One star row of a car card (a UIStarItems): a hidden template star and the layout that
+    puts its copies side by side. card_path is the card's path in its template. The star's
+    picture is the card's look, as on the main menu's card: a plain image here."""
     path = card_path + "/" + name
     return ui(name, pos, (250, 50), [comp("UIStarItems", parent=ref(path, "RectTransform"), item=ref(path + "/star", "Image")),
                                      comp("HorizontalLayoutGroup", childForceExpandWidth=False, childForceExpandHeight=False)],
-              [ui("star", size=(50, 50), components=[image(sprite)], active=False)])
+              [ui("star", size=(50, 50), components=[image()], active=False)])
 
 
 def star_rows(card_path, pos):
     """The grey row of five places and the lit row over it, as a car card shows its stars."""
-    return [star_row(card_path, "starsGray", "zjm_pic_di_xing", pos), star_row(card_path, "stars", "zjm_pic_xing", pos)]
+    return [star_row(card_path, "starsGray", pos), star_row(card_path, "stars", pos)]
 
 
 def star_refs(card_path):

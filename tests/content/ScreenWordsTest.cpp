@@ -20,6 +20,8 @@
 #include "cars/UIAchievementController.h"
 #include "cars/UIShopController.h"
 #include "cars/UITaskController.h"
+#include "data/entities/GDDailyTask.h"
+#include "data/entities/GDPlayer.h"
 #include "data/config/StaticConfig.h"
 #include "data/config/StringConfDataProvider.h"
 #include "engine/GameObject.h"
@@ -31,6 +33,8 @@
 #include "race/IUICustomMapOpeners.h"
 #include "race/StageFlowScreens.h"
 #include "tests/screens/ScreensFixture.h"
+#include "tools/scenario/ScenarioPlayer.h"
+#include "tools/scenario/ScenarioScript.h"
 #include "ui/screens/UISetingController.h"
 
 namespace {
@@ -177,6 +181,43 @@ TEST_F(ScreenWordsTest, TheScreensOfTheMainMenuShowWordsInTheRunningGame)
     Walk("UIAchievement", [this] { gui->PushPanel<UIAchievementController>("UIAchievement"); });
     Walk("UISeting", [this] { gui->PushPanel<UISetingController>("UISeting"); });
     EXPECT_EQ(walked, 11);
+}
+
+// Our task script against the embedded server, for a player whose daily tasks 101 and 104 are
+// done: the first row is claimed, and the server pays that task and no other.
+TEST_F(ScreenWordsTest, TheTaskScriptClaimsTheFirstOfTwoFinishedTasks)
+{
+    ReachMenu();
+    const std::string address = PlayerAddress();
+    ASSERT_TRUE(logic->Tasks().SetTaskProgress(address, 101, 3));
+    ASSERT_TRUE(logic->Tasks().SetTaskProgress(address, 104, 1));
+    auto player = game->gameData->Player();
+    ASSERT_TRUE(player);
+    auto task = [&](int32_t id) -> std::shared_ptr<GDDailyTask> {
+        for (const auto& [key, t] : *player->DailyTasks) {
+            if (t && t->TemplateId == id) return t;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return task(101) && task(101)->Progress == 3 && task(104) && task(104)->Progress == 1; }));
+    const int64_t gold = player->Gold;
+
+    scenario::ScenarioPlayer script(
+        scenario::ScenarioScript::ReadFile(SourceDir() / "tools" / "scenario" / "scripts" / "task-claim.txt"),
+        [this](const std::string& name) { return Open(name); });
+    script.openPanel = [this](const std::string& name) {
+        return name == "UITask" && gui->PushPanel<UITaskController>("UITask") != nullptr;
+    };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            script.Tick();
+            return script.Ended() || script.GetState() == scenario::ScenarioPlayer::State::Finished;
+        },
+        60.0));
+    ASSERT_EQ(script.GetState(), scenario::ScenarioPlayer::State::Finished) << script.Failure();
+    EXPECT_TRUE(task(101)->IsGot);
+    EXPECT_FALSE(task(104)->IsGot);
+    EXPECT_EQ(player->Gold, gold + 100);
 }
 
 }  // namespace

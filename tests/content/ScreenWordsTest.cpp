@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -125,10 +127,35 @@ protected:
         ASSERT_NE(panel, nullptr);
         const auto shown = KeysShown(panel->gameObject());
         EXPECT_TRUE(shown.empty()) << name << " shows keys:" << Joined(shown);
+        if (const auto list = lists.find(name); list != lists.end()) {
+            ExpectRowsApart(panel->gameObject(), list->second);
+        }
         ++walked;
         gui->ClosePanel(name);
         Step(2);
     }
+    // Rows the screen made under a list parent stand apart, each where the player can press it.
+    void ExpectRowsApart(engine::GameObject* root, const std::string& parentPath)
+    {
+        engine::Transform* parent = root->GetTransform()->Find(parentPath);
+        ASSERT_NE(parent, nullptr) << parentPath;
+        std::vector<engine::Vector3> seen;
+        for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+            engine::Transform* row = parent->GetChild(i);
+            if (!row->GetGameObject()->ActiveSelf()) continue;
+            const engine::Vector3 at = row->Position();
+            for (const auto& other : seen) {
+                EXPECT_FALSE(std::abs(at.x - other.x) < 1.0f && std::abs(at.y - other.y) < 1.0f)
+                    << parentPath << ": row " << i << " stands on another row";
+            }
+            seen.push_back(at);
+        }
+        EXPECT_GE(seen.size(), 2u) << parentPath << " lists fewer than two rows";
+    }
+
+    // The lists the walked screens fill from the server's records.
+    const std::map<std::string, std::string> lists = {
+        {"UIShop", "Anchor/scroll/content"}, {"UITask", "Anchor/scroll/grid"}, {"UIAchievement", "Anchor/scroll/grid"}};
     int walked = 0;
 };
 

@@ -310,4 +310,18 @@ TEST_F(StringKeysTest, EveryKeyATableNamesHasARow)
     ExpectRows(uses);
 }
 
+// The car choice of a challenge shows a car's factor times 100 as its bonus ("+10%" for a
+// tenth): the sample factors are fractions, so every car shows a bonus between 0 and 100%.
+TEST_F(StringKeysTest, TheSampleCarsChallengeFactorsAreFractions)
+{
+    int cars = 0;
+    for (const auto& row : config.at("Cars")) {
+        const double factor = row.at("RewardTiaoZhan").get<double>();
+        EXPECT_GT(factor, 0.0) << "car " << row.at("Id");
+        EXPECT_LE(factor, 1.0) << "car " << row.at("Id") << " would show +" << factor * 100 << "%";
+        ++cars;
+    }
+    EXPECT_GT(cars, 0);
+}
+
 }  // namespace

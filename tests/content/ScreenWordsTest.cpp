@@ -202,12 +202,35 @@ TEST_F(ScreenWordsTest, TheScreensOfTheMainMenuShowWordsInTheRunningGame)
     Walk("IUIRank", [this] { gui->openers.openRank(); });
     Walk("IUICustomMap", [this] { gui->openers.openCustomMap(); });
     Walk("IUIEditStageSearch", [this] { gui->openers.openEditStageSearch(); });
+    {
+        // A search without a code: the tip names what to do in words.
+        gui->openers.openEditStageSearch();
+        ASSERT_TRUE(StepUntil([&] { return Open("IUIEditStageSearch"); }, 10.0));
+        ASSERT_TRUE(ui.Click(PanelPath("IUIEditStageSearch", "Anchor/btn"))) << ui.LastError();
+        Step(5);
+        IPanel* tips = gui->GetPanel("UITips");
+        ASSERT_TRUE(tips && tips->gameObject()->ActiveInHierarchy()) << "no tip shows";
+        const auto tip = KeysShown(tips->gameObject());
+        EXPECT_TRUE(tip.empty()) << "the tip shows keys:" << Joined(tip);
+        gui->ClosePanel("IUIEditStageSearch");
+        Step(2);
+    }
+    Walk("IUICarBuyPower", [this] { gui->openers.openCarBuyPower(1001, [] {}, "adVideo_buyPower_IUIMain"); });
+    Walk("IUICustomMapConfirm", [this] { gui->openers.openCustomMapConfirm([] {}); });
+    Walk("UIConfirm", [this] {
+        gui->PushConfirmPanel("Txt_DoubleReward_Tips", [] {}, "Txt_DoubleReward", "Txt_DoubleReward_NO", [] {}, false, false);
+    });
     Walk("UIShop", [this] { gui->ShowUIShop(10002); });
     Walk("UIShop", [this] { gui->ShowUIShop(10001); });
     Walk("UITask", [this] { gui->PushPanel<UITaskController>("UITask"); });
+    Walk("UITask", [this] {
+        auto week = std::make_shared<UITaskData>();
+        week->type = TaskType::Week;
+        gui->PushPanel<UITaskController>("UITask", week);
+    });
     Walk("UIAchievement", [this] { gui->PushPanel<UIAchievementController>("UIAchievement"); });
     Walk("UISeting", [this] { gui->PushPanel<UISetingController>("UISeting"); });
-    EXPECT_EQ(walked, 11);
+    EXPECT_EQ(walked, 15);
 }
 
 // Our task script against the embedded server, for a player whose daily tasks 101 and 104 are

@@ -56,6 +56,15 @@ mkdir -p "$work/d6"
 head -c 2000000 /dev/zero | tr '\0' ' ' > "$work/d6/settings.json"
 expect "huge settings file" 0 "set aside" --data-dir="$work/d6" --seconds=30
 
+# A script that is not a regular file is refused before the game starts, with the reason.
+mkfifo "$work/script.fifo"
+expect "script is a FIFO" 2 "not a regular file" --script="$work/script.fifo" --data-dir="$work/d9"
+expect "script is a device" 2 "not a regular file" --script=/dev/zero --data-dir="$work/d9"
+mkdir -p "$work/scriptdir"
+expect "script is a folder" 2 "not a regular file" --script="$work/scriptdir" --data-dir="$work/d9"
+head -c 1100000 /dev/zero | tr '\0' '#' > "$work/long.script"
+expect "script over its cap" 2 "more than the" --script="$work/long.script" --data-dir="$work/d9"
+
 expect "fast" 0 "logged in: player" --fast --data-dir="$work/d7" --seconds=30
 
 expect "data folder made owner-only" 0 "logged in" --data-dir="$work/d8/new" --seconds=30

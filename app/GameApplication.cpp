@@ -1,6 +1,8 @@
 #include "app/GameApplication.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -44,6 +46,26 @@ std::string EnvOr(const char* name, const std::string& fallback)
 {
     const char* v = std::getenv(name);
     return v && *v ? std::string(v) : fallback;
+}
+
+// The bound of the mirrored entities: the setting CARSPOT_MAX_ENTITIES, a whole number of
+// at least 1; anything else is said and the default taken.
+size_t MaxEntitiesSetting()
+{
+    const std::string text = EnvOr("CARSPOT_MAX_ENTITIES", "");
+    if (text.empty()) {
+        return Orvan::OrvanManager::DefaultMaxEntities;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || end != text.c_str() + text.size() || value == 0 || text[0] == '-' ||
+        value > std::numeric_limits<size_t>::max()) {
+        engine::LogWarningF("CARSPOT_MAX_ENTITIES={} is not a whole number of at least 1; {} is used",
+                            engine::LogValue(text, 32), Orvan::OrvanManager::DefaultMaxEntities);
+        return Orvan::OrvanManager::DefaultMaxEntities;
+    }
+    return static_cast<size_t>(value);
 }
 
 // A typed answer turned into the one text the login needs of it.
@@ -146,6 +168,7 @@ GameApplication::GameApplication(engine::RectTransform* PanelContainer, ServerHo
     CheckSeverId();
     // 3. The entity factory and the network manager with ServerUrl.
     orvanManager = std::make_unique<Orvan::OrvanManager>(ServerUrl, std::make_unique<EntityFactory>());
+    orvanManager->maxEntities = MaxEntitiesSetting();
     startSession = [this] { return orvanManager->Start(); };
     sessionOpen = [this] { return orvanManager->CurrentTransport() != nullptr; };
     sessionSettled = [this] {
@@ -328,6 +351,7 @@ engine::Task GameApplication::Start()
     }
     co_await gameData->DoLogin();
     SetGameaData();
+    sessionLoggedIn_ = true;
     LoadingManager::GetInstance().SendEvent(LoadingManager::GetGameDat_6, std::string(StringDefine::End));
     started_ = true;
     ReportDeviceInfo();
@@ -336,6 +360,8 @@ engine::Task GameApplication::Start()
 void GameApplication::onConnectError()
 {
     engine::LogErrorF("Game onConnectError {}", retryTimes);
+    // The login belonged to the session that is gone; the next one needs its own.
+    sessionLoggedIn_ = false;
     const bool dialogOpen = isPanelOpen && isPanelOpen("UIReconnect");
     if (dialogOpen) {
         EventManager::GetInstance().SendEvent(IEventType::New_ConnectFail, {});
@@ -346,8 +372,11 @@ void GameApplication::onConnectError()
     }
 }
 
-engine::Task GameApplication::Reconnect()
+engine::Task GameApplication::Reconnect(bool* loggedIn)
 {
+    if (loggedIn) {
+        *loggedIn = false;
+    }
     ++retryTimes;
     co_await gameData->ReqHttpServer();
     if (reconnectSession) {
@@ -365,11 +394,20 @@ engine::Task GameApplication::Reconnect()
         co_return;
     }
     // While the start-up login still retries, this waits for it rather than running a
-    // second login beside it.
-    co_await gameData->DoLogin();
+    // second login beside it; a session lost again before the login ends this attempt.
+    bool in = false;
+    co_await gameData->DoLogin(true, &in);
+    if (!in) {
+        engine::LogWarning("reconnect failed: the new session was lost before the login");
+        co_return;
+    }
     SetGameaData();
+    sessionLoggedIn_ = true;
     // Reports held while there was no transport go out now.
     traceManager->RefreshCache();
+    if (loggedIn) {
+        *loggedIn = true;
+    }
 }
 
 engine::Task GameApplication::ReDoLogin()
@@ -377,7 +415,13 @@ engine::Task GameApplication::ReDoLogin()
     co_await gameData->ReqHttpServer();
     co_await gameData->DoLogin();
     SetGameaData();
+    sessionLoggedIn_ = true;
     traceManager->RefreshCache();
+}
+
+bool GameApplication::LoggedIn() const
+{
+    return sessionLoggedIn_ && gameData && gameData->IsLoggedIn() && (!sessionOpen || sessionOpen());
 }
 
 void GameApplication::SetGameaData() { PlayerPrefsManager::GetInstance().SyncLocalSave(*gameData->Root); }

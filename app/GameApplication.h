@@ -127,9 +127,11 @@ public:
     // The network manager's error handler: opens the reconnect dialog, or tells the open
     // one that its attempt failed.
     void onConnectError();
-    // A new cookie, a new session, a login and the local save check again. Ends early when
-    // the new session could not be opened (the dialog then hears New_ConnectFail).
-    engine::Task Reconnect();
+    // A new cookie, a new session, a login and the local save check again. Ends early, not
+    // logged in and with a log line saying why, when the new session could not be opened or
+    // was lost before the login (the dialog then hears New_ConnectFail). loggedIn, when
+    // given, tells which way it ended.
+    engine::Task Reconnect(bool* loggedIn = nullptr);
     // After an account binding stored a new token: a new cookie and a login on the same session.
     engine::Task ReDoLogin();
     void SetGameaData();
@@ -157,6 +159,9 @@ public:
 
     // How far the start-up routine got: true once it sent its last loading event.
     bool Started() const { return started_; }
+    // Logged in on the session there is now: false from a lost session until a reconnect
+    // (or the start-up's login) has logged in again.
+    bool LoggedIn() const;
     // Why start-up stopped, once it has; empty while it runs or after it succeeded.
     const std::string& StartupFailure() const { return startupFailure_; }
 
@@ -181,6 +186,7 @@ private:
     ServerHosts hosts_;
     std::unique_ptr<StaticConfig> staticConfig_;
     bool started_ = false;
+    bool sessionLoggedIn_ = false;
     std::string startupFailure_;
     void StopStartup(const std::string& reason);
     engine::RectTransform* panelContainer_ = nullptr;

@@ -24,6 +24,7 @@
 #include "net/NetworkException.h"
 #include "net/OrvanManager.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/http/HttpClient.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/StoredSettings.h"
@@ -56,6 +57,16 @@ Orvan::Promise<std::string> Send(const F& send, const A& request)
     }
 }
 
+// Waits for the answer of a login request, at most `seconds` of real time. False when it
+// is still unanswered then.
+engine::Task AwaitAnswer(const Orvan::Promise<std::string>& answer, double seconds, bool& answered)
+{
+    const double until = engine::Time::RealtimeSinceStartupAsDouble() + seconds;
+    co_await engine::WaitUntil(
+        [&answer, until] { return !answer.IsPending() || engine::Time::RealtimeSinceStartupAsDouble() >= until; });
+    answered = !answer.IsPending();
+}
+
 }  // namespace
 
 GameData::GameData(GameApplication* game, SessionLink link)
@@ -68,8 +79,14 @@ engine::Task GameData::ReqHttpServer()
     engine::HttpOptions options;
     options.timeoutSeconds = CookieTimeoutMs / 1000.0;
     options.maxBodyBytes = MaxCookieReplyBytes;
+    // Only the reply's header is used: a page far longer than the empty one expected is
+    // cut off at the cap and its cookie still taken.
+    options.dropLongBody = true;
     auto request = engine::HttpClient::Instance().Get(GameApplication::httpServerUrl, options);
     co_await request;
+    if (request->BodyDropped()) {
+        engine::LogWarningF("the cookie reply's body is longer than {} bytes; it is dropped", MaxCookieReplyBytes);
+    }
     // A cookie longer than a connection request can carry would fail every connect.
     const size_t cookieLength = request->GetResponseHeader("Set-Cookie").value_or("").size();
     if (request->Succeeded() && cookieLength > MaxCookieLength) {
@@ -95,8 +112,9 @@ GameData::LoginOutcome GameData::OutcomeOf(const std::exception_ptr& error)
         std::rethrow_exception(error);
     } catch (const Orvan::NoTransportError&) {
         return LoginOutcome::NoTransport;
-    } catch (const Orvan::NetworkException& e) {
-        return e.Code == Orvan::NetworkException::NoTransportCode ? LoginOutcome::NoTransport : LoginOutcome::Refused;
+    } catch (const Orvan::NetworkException&) {
+        // Whatever its code: only the transport's own rejection above means no transport.
+        return LoginOutcome::Refused;
     } catch (...) {
         return LoginOutcome::Failed;
     }
@@ -119,7 +137,12 @@ engine::Task GameData::TryLogin(LoginOutcome& outcome)
             co_return;
         }
         auto answer = Send(link_.platformLogin, PlatformLoginRequest{"LOCAL", account, GameApplication::Channel(), version});
-        co_await answer;
+        bool answered = false;
+        co_await AwaitAnswer(answer, loginAnswerSeconds, answered);
+        if (!answered) {
+            engine::LogWarningF("platform login failed: no answer within {} s", loginAnswerSeconds);
+            co_return;
+        }
         // A platform login that gives no token leaves nothing to log in with: handled like
         // a failed login, and started again.
         if (!answer.IsResolved()) {
@@ -141,7 +164,14 @@ engine::Task GameData::TryLogin(LoginOutcome& outcome)
         co_return;
     }
     auto answer = Send(link_.login, LoginRequest{token, GameApplication::Channel(), version});
-    co_await answer;
+    bool answered = false;
+    co_await AwaitAnswer(answer, loginAnswerSeconds, answered);
+    if (!answered) {
+        // The session may be up and the server silent on this one request: counted as a
+        // failed login (the token is kept) and sent again, rather than waited on for ever.
+        engine::LogWarningF("login failed: no answer within {} s", loginAnswerSeconds);
+        co_return;
+    }
     if (!answer.IsResolved()) {
         outcome = OutcomeOf(answer.Exception());
         engine::LogWarningF("login {}: {}", outcome == LoginOutcome::Refused ? "refused" : "failed",
@@ -160,15 +190,29 @@ engine::Task GameData::TryLogin(LoginOutcome& outcome)
     outcome = LoginOutcome::LoggedIn;
 }
 
-engine::Task GameData::DoLogin()
+engine::Task GameData::DoLogin(bool untilSessionLost, bool* loggedIn)
 {
-    if (loginRunning_) {
-        // The login already running ends only once logged in; waiting for it gives the
-        // caller the same outcome without a second loop sending its own requests.
-        co_await engine::WaitUntil([this] { return !loginRunning_; });
-        co_return;
+    if (loggedIn) {
+        *loggedIn = false;
+    }
+    const auto sessionLost = [this] { return link_.sessionOpen && !link_.sessionOpen(); };
+    while (loginRunning_) {
+        // The login already running ends once logged in; waiting for it gives the caller the
+        // same outcome without a second loop sending its own requests. A loop stopped midway
+        // (its task ended) logged nobody in: then this one takes over.
+        co_await engine::WaitUntil([&] { return !loginRunning_ || (untilSessionLost && sessionLost()); });
+        if (loginRunning_) {
+            co_return;  // the session went, and this caller does not wait for it
+        }
+        if (lastLoopLoggedIn_) {
+            if (loggedIn) {
+                *loggedIn = true;
+            }
+            co_return;
+        }
     }
     loginRunning_ = true;
+    lastLoopLoggedIn_ = false;
     // Cleared also when the task is stopped midway (its frame is destroyed).
     struct Running {
         bool& flag;
@@ -184,6 +228,10 @@ engine::Task GameData::DoLogin()
             // Nothing was refused: the token stays, and the login goes again once the
             // reconnect has brought a session back (no cookie requests meanwhile).
             if (!link_.sessionOpen()) {
+                if (untilSessionLost) {
+                    engine::LogWarning("login: the session was lost");
+                    co_return;
+                }
                 engine::LogWarning("login: waiting for the session to come back");
                 co_await engine::WaitUntil([this] { return link_.sessionOpen(); });
             } else {
@@ -196,6 +244,10 @@ engine::Task GameData::DoLogin()
         }
         co_await engine::WaitForSecondsRealtime(RetryDelaySeconds);
         co_await ReqHttpServer();
+    }
+    lastLoopLoggedIn_ = true;
+    if (loggedIn) {
+        *loggedIn = true;
     }
 }
 

@@ -126,8 +126,13 @@ public:
     // waits for that one instead of starting a second loop beside it. Only a refusal by
     // the server clears the stored token (and is retried after 0.1 s and a new cookie); a
     // login the transport could not carry keeps it and is tried again once a session is
-    // there; any other failure keeps it and is retried like a refusal.
-    engine::Task DoLogin();
+    // there; any other failure (a request left unanswered for loginAnswerSeconds among
+    // them) keeps it and is retried like a refusal.
+    //
+    // With untilSessionLost the call also ends, not logged in, once there is no session
+    // (the transport gave up) instead of waiting for one to come back: a reconnect that
+    // lost its new session has failed. loggedIn, when given, tells which way it ended.
+    engine::Task DoLogin(bool untilSessionLost = false, bool* loggedIn = nullptr);
 
     void SetToken(const std::string& token);
     void SaveData();
@@ -137,8 +142,12 @@ public:
     static std::string NewDeviceAccount();
 
     static constexpr float RetryDelaySeconds = 0.1f;
+    // Real seconds a login request may go unanswered while the session stays up before it
+    // counts as failed.
+    double loginAnswerSeconds = 30.0;
     static constexpr long CookieTimeoutMs = 3000;
-    // The cookie reply is a short header and an empty body; more counts as a failed fetch.
+    // The cookie reply is a short header and an empty body: a cookie past its cap counts as a
+    // failed fetch, a body past its cap is dropped and the cookie still taken.
     static constexpr size_t MaxCookieLength = 4096;
     static constexpr uint64_t MaxCookieReplyBytes = 64 * 1024;
 
@@ -148,4 +157,5 @@ private:
 
     SessionLink link_;
     bool loginRunning_ = false;
+    bool lastLoopLoggedIn_ = false;
 };

@@ -1,6 +1,7 @@
 #include "app/MusicManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/ClientTools.h"
 #include "app/GameApplication.h"
@@ -129,20 +130,32 @@ void MusicManager::Awake() { Adopt(this); }
 bool MusicManager::CanPlayBackSound() const { return PlayerPrefsManager::GetInstance().IsCanPlayMusic(); }
 bool MusicManager::CanPlaySoundEffect() const { return PlayerPrefsManager::GetInstance().IsCanPlayYinXiao(); }
 
-float MusicManager::GetMusicVolume() const { return Store().GetFloat(PlayerPrefsManager::MusicVolumeKey, 1.0f); }
+namespace {
+
+// A volume factor is between silence and full; the stored value comes from the device's
+// file, and whatever lies outside is taken as its nearest end (a value that is no number
+// at all as full, the default).
+float VolumeFactor(float stored) { return std::isnan(stored) ? 1.0f : std::clamp(stored, 0.0f, 1.0f); }
+
+}  // namespace
+
+float MusicManager::GetMusicVolume() const
+{
+    return VolumeFactor(Store().GetFloat(PlayerPrefsManager::MusicVolumeKey, 1.0f));
+}
 
 void MusicManager::SetMusicVolume(float v)
 {
     Store().SetFloat(PlayerPrefsManager::MusicVolumeKey, v);
     InitComponent();
     if (_audio) {
-        _audio->volume = mSaveMusicInitVolume * v;
+        _audio->volume = mSaveMusicInitVolume * GetMusicVolume();
     }
 }
 
 float MusicManager::GetSoundEffectVolume() const
 {
-    return Store().GetFloat(PlayerPrefsManager::SoundEffectVolumeKey, 1.0f);
+    return VolumeFactor(Store().GetFloat(PlayerPrefsManager::SoundEffectVolumeKey, 1.0f));
 }
 
 void MusicManager::SetSoundEffectVolume(float v) { Store().SetFloat(PlayerPrefsManager::SoundEffectVolumeKey, v); }

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "net/MessageLimits.h"
 
 namespace {
 
@@ -213,6 +214,11 @@ std::string NewGameBackPlayData::ToJson() const
 
 NewGameBackPlayData NewGameBackPlayData::Parse(std::string_view json)
 {
+    // The bound the server keeps to as well: past it the replay is refused unread.
+    if (json.size() > Orvan::MaxHintReplayBytes) {
+        throw ReplayFormatError(fmt::format("the replay is {} bytes, more than the {} allowed", json.size(),
+                                            Orvan::MaxHintReplayBytes));
+    }
     const nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (doc.is_discarded()) {
         throw ReplayFormatError("the replay is not JSON");

@@ -87,7 +87,7 @@ public:
 
     std::string ToJson() const;
     // Reads a replay strictly: any value out of its form refuses the whole replay, with the
-    // frame and the value named.
+    // frame and the value named, and so does a text longer than Orvan::MaxHintReplayBytes.
     static NewGameBackPlayData Parse(std::string_view json);
     // Refuses a replay of another stage or of a slot the stage does not have.
     void CheckFor(int32_t stageId, std::size_t slotCount) const;

@@ -102,6 +102,7 @@ engine::Task UpdateManager::tryUpdate()
     engine::LogWarning("[UpdateManager] Try Load Version " + url);
     engine::HttpOptions options;
     options.timeoutSeconds = manifestTimeoutSeconds;
+    options.maxBodyBytes = MaxManifestBytes;
     auto manifest = http->Get(url, options);
     co_await manifest;
     if (!manifest->Succeeded()) {

@@ -39,6 +39,9 @@ public:
     // A manifest server that never answers must not hold start-up: after this the check
     // counts as failed and start-up goes on.
     double manifestTimeoutSeconds = 5.0;
+    // A manifest is four short fields; a longer body (one that never ends) is a failed check
+    // once this much has come, however fast it comes.
+    static constexpr std::uint64_t MaxManifestBytes = 64 * 1024;
 
     // Ends at once without network access; otherwise waits for tryUpdate.
     engine::Task Start();

@@ -68,16 +68,16 @@ void HeadlessPlayer::Update()
     armed_ = false;
     ++presses_;
     engine::LogInfo("reconnect dialog: pressing its button");
-    StartCoroutine(Press());
+    // As the real dialog: a press after a failed attempt replaces that attempt.
+    attempt_.Stop();
+    attempt_ = StartCoroutine(Press());
 }
 
 engine::Task HeadlessPlayer::Press()
 {
-    ++running_;
-    co_await game_->Reconnect();
-    --running_;
-    const bool up = !game_->sessionOpen || game_->sessionOpen();
-    if (!open_ || !up || !game_->gameData || !game_->gameData->IsLoggedIn()) {
+    bool loggedIn = false;
+    co_await game_->Reconnect(&loggedIn);
+    if (!open_ || !loggedIn) {
         // Failed: New_ConnectFail has armed the next press, or this does.
         if (open_ && !armed_) {
             armed_ = true;

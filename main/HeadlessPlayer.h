@@ -9,8 +9,9 @@ class GameApplication;
 
 // Plays the part of a player where nobody else does, for a headless game run without an
 // input script: a reconnect dialog that opens is answered with its button after a short
-// real-time pause; an attempt that fails (the dialog hears New_ConnectFail) is answered
-// again after the same pause, so a lost server is reconnected once it is back.
+// real-time pause; an attempt that fails (the dialog stays open and its button works
+// again) is answered again after the same pause, at start-up as after a login, so a lost
+// server is reconnected once it is back. Only an attempt that logged in closes the dialog.
 //
 // With a panel manager it presses the real "UIReconnect" dialog's button; a root without
 // one (the start-up tests) gets this as the dialog: it takes the root's seams for opening
@@ -40,7 +41,7 @@ private:
     bool open_ = false;
     bool armed_ = false;
     double pressAt_ = 0.0;
-    int running_ = 0;
+    engine::Coroutine attempt_;
     bool realDialog_ = false;
     bool pressedReal_ = false;
     int presses_ = 0;

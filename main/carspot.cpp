@@ -507,9 +507,11 @@ int main(int argc, char** argv)
                 engine::LogErrorF("carspot: start-up stopped: {}", game->StartupFailure());
                 exitCode = kStartupStopped;
             } else {
-                exitCode = game->Started() ? kLoggedIn : kTimeUp;
+                // Logged in at the end: a session lost for good after the login is no success.
+                exitCode = game->Started() && game->LoggedIn() ? kLoggedIn : kTimeUp;
             }
-            engine::LogInfoF("carspot: ran {} frames, {}", frames, game->Started() ? "logged in" : "not logged in");
+            engine::LogInfoF("carspot: ran {} frames, {}", frames,
+                             game->Started() && game->LoggedIn() ? "logged in" : "not logged in");
             if (race && exitCode == kLoggedIn && (race->Failed() || (!scripted && !race->Finished()))) {
                 engine::LogErrorF("carspot: the race {}", race->Failed() ? "could not start" : "did not end in time");
                 exitCode = kTimeUp;

@@ -13,20 +13,26 @@ public:
 
     const std::string& Message() const { return message_; }
 
-    // A request that was pending on a transport when that transport gave up: it will
-    // never be answered, since a new transport opens a new session.
-    static constexpr int32_t NoTransportCode = -10000;
-
     int32_t Code;
 
 private:
     std::string message_;
 };
 
-// Raised to the caller of a request or report when there is no transport at all.
+// The transport's own rejection, never the server's: raised to the caller of a request or
+// report when there is no transport at all, and the rejection of a request that was
+// pending on a transport when that transport gave up (it will never be answered, since a
+// new transport opens a new session). Whatever code a server sends is a NetworkException.
 class NoTransportError : public std::runtime_error {
 public:
-    NoTransportError() : std::runtime_error("no transport") {}
+    explicit NoTransportError(const std::string& what = "no transport") : std::runtime_error(what) {}
+};
+
+// A server message the session cannot go on from: thrown by a handler of the transport's
+// notifications, it breaks the connection at once, and the transport's retries follow.
+class SessionFault : public std::runtime_error {
+public:
+    explicit SessionFault(const std::string& what) : std::runtime_error(what) {}
 };
 
 }  // namespace Orvan

@@ -159,6 +159,12 @@ void OrvanManager::SendRequest(const std::string& route, const IRequestMessage& 
     if (!transport) {
         throw NoTransportError();
     }
+    // The transport's giving up is its own kind of rejection: no code a server can send
+    // stands for it.
+    auto lost = [route, onRejected]() {
+        engine::LogInfo("[RESPONSE] " + route + ": the session was lost before the answer came");
+        onRejected(std::make_exception_ptr(NoTransportError("the session was lost before the answer came")));
+    };
     transport->Request(route, body,
                        [route, response = std::move(response), onResolved = std::move(onResolved),
                         onRejected = std::move(onRejected)](int32_t code, const std::vector<uint8_t>& data) {
@@ -176,7 +182,8 @@ void OrvanManager::SendRequest(const std::string& route, const IRequestMessage& 
                                return;
                            }
                            onResolved();
-                       });
+                       },
+                       std::move(lost));
 }
 
 void OrvanManager::Report(const std::string& route, const IReportMessage& payload)
@@ -210,6 +217,9 @@ void OrvanManager::OnNotify(const std::string& route, const std::vector<uint8_t>
         if (!entity) {
             engine::LogWarning("[NOTIFY] dropped: no entity type " + engine::LogValue(parsed.entityType, 64));
             return;
+        }
+        if (entities.size() >= maxEntities) {
+            throw SessionFault(fmt::format("the server made more than {} mirrored entities", maxEntities));
         }
         // Registered only after its first decode: that decode's events reach no one.
         entity->Unmarshal(payload, 0, size);

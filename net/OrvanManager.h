@@ -46,6 +46,11 @@ public:
     std::string cookie;
     // Raised after a transport has given up.
     engine::Event<> OnError;
+    // The most entities the registry holds. The game mirrors a few hundred; a server that
+    // makes new ones past this breaks the session (the transport's retries follow) rather
+    // than growing the registry without end.
+    static constexpr size_t DefaultMaxEntities = 100000;
+    size_t maxEntities = DefaultMaxEntities;
 
     engine::Task Start();
     engine::Task Reconnect();

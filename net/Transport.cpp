@@ -41,11 +41,12 @@ std::chrono::system_clock::time_point Transport::ServerTime() const
     return std::chrono::system_clock::time_point(std::chrono::milliseconds(ServerTimeMS()));
 }
 
-void Transport::Request(const std::string& router, const std::vector<uint8_t>& payload, ResponseCallback callback)
+void Transport::Request(const std::string& router, const std::vector<uint8_t>& payload, ResponseCallback callback,
+                        LostCallback onLost)
 {
     auto body = RequestPackage::Encode(nextReqId, router, payload);  // throws for an overlong route
     const uint32_t id = nextReqId++;
-    pendings[id] = std::move(callback);
+    pendings[id] = Pending{std::move(callback), std::move(onLost)};
     SendPayload(TransportAction::Request, std::move(body));
 }
 
@@ -225,7 +226,11 @@ void Transport::OnSocketMessage(const std::vector<uint8_t>& data)
     switch (static_cast<TransportAction>(frame.Action)) {
     case TransportAction::Notify: {
         const auto notify = NotifyPackage::Parse(frame.Payload);
-        OnNotify.Invoke(notify.route, std::vector<uint8_t>(notify.payload.begin(), notify.payload.end()));
+        try {
+            OnNotify.Invoke(notify.route, std::vector<uint8_t>(notify.payload.begin(), notify.payload.end()));
+        } catch (const SessionFault& fault) {
+            return Broken(fault.what());
+        }
         Answered();
         return;
     }
@@ -239,7 +244,7 @@ void Transport::OnSocketMessage(const std::vector<uint8_t>& data)
             return;
         }
         // Removed before the callback runs: a repeated answer finds nothing to settle.
-        ResponseCallback callback = std::move(it->second);
+        ResponseCallback callback = std::move(it->second.answered);
         pendings.erase(it);
         callback(response.errorCode, std::vector<uint8_t>(response.payload.begin(), response.payload.end()));
         Answered();
@@ -322,11 +327,10 @@ void Transport::GiveUp()
     // A new transport opens a new session, so nothing pending here can be answered.
     auto pending = std::move(pendings);
     pendings.clear();
-    const std::string text = "no transport";
-    const std::vector<uint8_t> body(text.begin(), text.end());
     for (auto& entry : pending) {
-        auto& callback = entry.second;
-        engine::Guarded([&] { callback(NetworkException::NoTransportCode, body); });
+        if (auto& lost = entry.second.lost) {
+            engine::Guarded([&] { lost(); });
+        }
     }
     if (!OnError.Empty()) {
         OnError.Invoke();

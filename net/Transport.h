@@ -34,6 +34,9 @@ class WebSocketClient;
 class Transport : public std::enable_shared_from_this<Transport> {
 public:
     using ResponseCallback = std::function<void(int32_t code, const std::vector<uint8_t>& body)>;
+    // Run instead of the response callback when the transport gives up with the request
+    // still unanswered.
+    using LostCallback = std::function<void()>;
 
     static constexpr uint64_t HeartbeatIntervalMs = 5001;
     static constexpr uint64_t HeartbeatTimeoutMs = 10001;
@@ -59,7 +62,10 @@ public:
     engine::Task HandshakeWatchdog(std::weak_ptr<WebSocketClient> attempt);
 
     // Throws std::length_error for a route longer than 255 bytes, before anything is sent.
-    void Request(const std::string& router, const std::vector<uint8_t>& payload, ResponseCallback callback);
+    // The callback gets the server's answer (its code and body); onLost runs, once, when
+    // there will be none because the transport gave up.
+    void Request(const std::string& router, const std::vector<uint8_t>& payload, ResponseCallback callback,
+                 LostCallback onLost = {});
     void Report(const std::string& router, const std::vector<uint8_t>& payload);
 
     void OnPause();
@@ -104,7 +110,11 @@ private:
     ITransportHost& manager;
     std::string url;
     uint32_t nextReqId = 0;
-    std::map<uint32_t, ResponseCallback> pendings;
+    struct Pending {
+        ResponseCallback answered;
+        LostCallback lost;
+    };
+    std::map<uint32_t, Pending> pendings;
     std::shared_ptr<WebSocketClient> socket;
     uint64_t messageToken = 0;
     engine::EventToken closeToken;

@@ -113,6 +113,7 @@ struct HttpClient::Transfer {
     curl_slist* headers = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::uint64_t maxBodyBytes = 0;
+    bool dropLongBody = false;
     bool bodyTooLong = false;
 
     ~Transfer()
@@ -222,6 +223,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(std::string url, HttpOptions opti
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
     transfer->maxBodyBytes = options.maxBodyBytes;
+    transfer->dropLongBody = options.dropLongBody;
     CURL* easy = curl_easy_init();
     if (!easy) {
         request->result_ = HttpRequest::Result::ConnectionError;
@@ -313,7 +315,18 @@ void HttpClient::Finish(void* easyHandle, int code)
     r.responseCode_ = status;
     const char* effective = nullptr;
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
-    if (transfer->bodyTooLong) {
+    if (transfer->bodyTooLong && transfer->dropLongBody && status > 0) {
+        // The headers arrived whole before the body; only the body is given up.
+        r.body_.clear();
+        r.bodyDropped_ = true;
+        if (status >= 400) {
+            r.result_ = HttpRequest::Result::ProtocolError;
+            r.error_ = r.statusLine_.empty() ? "HTTP error " + std::to_string(status) : r.statusLine_;
+        } else {
+            r.secure_ = effective && StartsWithHttps(effective);
+            r.result_ = HttpRequest::Result::Success;
+        }
+    } else if (transfer->bodyTooLong) {
         r.result_ = HttpRequest::Result::ConnectionError;
         r.error_ = "response body longer than " + std::to_string(transfer->maxBodyBytes) + " bytes";
         r.body_.clear();

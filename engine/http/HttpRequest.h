@@ -23,6 +23,10 @@ struct HttpOptions {
     // A body longer than this fails the transfer (a ConnectionError that says so), so a
     // server cannot make the client hold more than it expects; 0 takes any length.
     std::uint64_t maxBodyBytes = 0;
+    // With this set, a body longer than maxBodyBytes costs only the body: the transfer stops
+    // at the cap and completes by its status, with an empty body and BodyDropped() true, so
+    // its headers still count.
+    bool dropLongBody = false;
 };
 
 // One HTTP transfer, shared between the client that drives it and whoever waits for
@@ -54,6 +58,8 @@ public:
     // The body as received (text and bytes alike).
     const std::string& Text() const { return body_; }
     std::uint64_t DownloadedBytes() const { return body_.size(); }
+    // The body passed its cap and was dropped (HttpOptions::dropLongBody).
+    bool BodyDropped() const { return bodyDropped_; }
     // Fraction of the body received, from 0 to 1; 0 while the size is unknown and 1
     // once the transfer is done, whatever its outcome.
     float DownloadProgress() const;
@@ -89,6 +95,7 @@ private:
     HttpHeaders responseHeaders_;
     std::string statusLine_;
     bool secure_ = false;
+    bool bodyDropped_ = false;
     bool abortRequested_ = false;
     HttpClient* client_ = nullptr;
     std::vector<std::function<void()>> completed_;

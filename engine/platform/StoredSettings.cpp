@@ -52,18 +52,18 @@ void WriteAll(int fd, const std::string& text, const std::filesystem::path& tmp)
     }
 }
 
-std::optional<float> NonFinite(const std::string& word)
+// A stored float is a finite single-precision number: anything else (a number past the
+// float range, or no number at all) is a bad value, as a wrong type is.
+std::optional<float> FiniteFloat(const nlohmann::json& v)
 {
-    if (word == "nan") {
-        return std::numeric_limits<float>::quiet_NaN();
+    if (!v.is_number()) {
+        return std::nullopt;
     }
-    if (word == "inf") {
-        return std::numeric_limits<float>::infinity();
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        return std::nullopt;
     }
-    if (word == "-inf") {
-        return -std::numeric_limits<float>::infinity();
-    }
-    return std::nullopt;
+    return static_cast<float>(d);
 }
 
 }  // namespace
@@ -112,7 +112,16 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view def
 }
 
 void StoredSettings::SetInt(std::string_view key, int32_t value) { Set(key, value); }
-void StoredSettings::SetFloat(std::string_view key, float value) { Set(key, value); }
+void StoredSettings::SetFloat(std::string_view key, float value)
+{
+    if (!std::isfinite(value)) {
+        // It would be set aside as a bad entry at the next start anyway; the value stored
+        // before stays.
+        LogWarningF("[StoredSettings] setting \"{}\" is not set: {} is not a finite number", key, value);
+        return;
+    }
+    Set(key, value);
+}
 void StoredSettings::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 bool StoredSettings::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -169,10 +178,10 @@ StoredSettings::Map StoredSettings::Parse(std::string_view text, std::vector<std
                 if (fits) {
                     value = static_cast<int32_t>(v.get<int64_t>());
                 }
-            } else if (type == kFloat && v.is_number()) {
-                value = static_cast<float>(v.get<double>());
-            } else if (type == kFloat && v.is_string() && NonFinite(v.get<std::string>())) {
-                value = *NonFinite(v.get<std::string>());
+            } else if (type == kFloat) {
+                if (const auto f = FiniteFloat(v)) {
+                    value = *f;
+                }
             } else if (type == kString && v.is_string()) {
                 value = v.get<std::string>();
             }
@@ -193,12 +202,11 @@ std::string StoredSettings::Serialize(const Map& values)
         if (const auto* i = std::get_if<int32_t>(&value)) {
             doc[key] = {{kInt, *i}};
         } else if (const auto* f = std::get_if<float>(&value)) {
-            // Through double exactly, so the float reads back bit for bit; JSON has no
-            // infinities or NaN, so those go as words.
+            // Through double exactly, so the float reads back bit for bit. The store holds
+            // finite floats only (SetFloat refuses others); one that got here anyway is left
+            // out rather than written as a value no reader takes.
             if (std::isfinite(*f)) {
                 doc[key] = {{kFloat, static_cast<double>(*f)}};
-            } else {
-                doc[key] = {{kFloat, std::isnan(*f) ? "nan" : (*f > 0 ? "inf" : "-inf")}};
             }
         } else {
             doc[key] = {{kString, std::get<std::string>(value)}};

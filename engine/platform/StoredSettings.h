@@ -21,7 +21,8 @@ namespace engine {
 // the value stays in memory for the rest of the run; a file that cannot be a settings
 // file (not a regular file, larger than MaxFileBytes, not a settings object) is set
 // aside as "<file>.bad" and the run starts with nothing stored; one entry of a wrong
-// type is dropped alone and the others are kept.
+// type or a bad value (a float that is not a finite number) is dropped alone, with a
+// warning, and the others are kept.
 class StoredSettings {
 public:
     explicit StoredSettings(std::filesystem::path file);

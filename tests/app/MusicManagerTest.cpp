@@ -193,4 +193,27 @@ TEST_F(MusicManagerTest, TheManagerStaysAtTheTopOfTheScene)
     EXPECT_EQ(holder->GetTransform()->ChildCount(), 0u);
 }
 
+// The stored volume factors come from the device's file: whatever lies outside 0 to 1 is
+// taken as its nearest end before it reaches the audio.
+TEST_F(MusicManagerTest, StoredVolumesOutsideTheirRangeAreClampedWhereRead)
+{
+    struct Case {
+        float stored;
+        float factor;
+    };
+    for (const Case c : {Case{7.0f, 1.0f}, Case{-3.0f, 0.0f}, Case{3.0e38f, 1.0f}, Case{0.25f, 0.25f}}) {
+        engine::StoredSettings::Default().SetFloat(PlayerPrefsManager::MusicVolumeKey, c.stored);
+        engine::StoredSettings::Default().SetFloat(PlayerPrefsManager::SoundEffectVolumeKey, c.stored);
+        EXPECT_EQ(music->GetMusicVolume(), c.factor) << c.stored;
+        EXPECT_EQ(music->GetSoundEffectVolume(), c.factor) << c.stored;
+        AudioSource::ClearPlayLog();
+        music->PlaySoundEffect("click", 0.0f, false, 0.5f);
+        ASSERT_EQ(AudioSource::PlayLog().size(), 1u);
+        EXPECT_FLOAT_EQ(AudioSource::PlayLog()[0].volume, 0.5f * c.factor) << c.stored;
+        music->PlayBacksound("bgm", 0.8f);
+        ASSERT_TRUE(CameraSource());
+        EXPECT_FLOAT_EQ(CameraSource()->volume, 0.8f * c.factor) << c.stored;
+    }
+}
+
 }  // namespace

@@ -37,18 +37,42 @@ TEST_F(StoredSettingsTest, ValuesSurviveReopeningTheFile)
         StoredSettings s(file());
         s.SetInt("music", -1);
         s.SetFloat("MusicVolume", 0.1f);
-        s.SetFloat("inf", std::numeric_limits<float>::infinity());
-        s.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        s.SetFloat("max", std::numeric_limits<float>::max());
         s.SetString("TuvikGameCarspot_AccessToken", "tok\"en\n");
         s.SetInt("big", std::numeric_limits<int32_t>::min());
     }
     StoredSettings again(file());
     EXPECT_EQ(again.GetInt("music"), -1);
     EXPECT_EQ(Bits(again.GetFloat("MusicVolume")), Bits(0.1f));
-    EXPECT_EQ(again.GetFloat("inf"), std::numeric_limits<float>::infinity());
-    EXPECT_TRUE(std::isnan(again.GetFloat("nan")));
+    EXPECT_EQ(again.GetFloat("max"), std::numeric_limits<float>::max());
     EXPECT_EQ(again.GetString("TuvikGameCarspot_AccessToken"), "tok\"en\n");
     EXPECT_EQ(again.GetInt("big"), std::numeric_limits<int32_t>::min());
+}
+
+// A float that is not a finite number is never stored: the value before stays, in memory
+// and in the file, and the refusal is logged.
+TEST_F(StoredSettingsTest, ANonFiniteFloatIsNotStored)
+{
+    StoredSettings s(file());
+    s.SetFloat("MusicVolume", 0.5f);
+    std::vector<std::string> warnings;
+    engine::SetLogSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning) {
+            warnings.emplace_back(text);
+        }
+    });
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                      -std::numeric_limits<float>::infinity()}) {
+        s.SetFloat("MusicVolume", bad);
+        s.SetFloat("SoundEffectVolume", bad);
+    }
+    engine::SetLogSink({});
+    EXPECT_EQ(warnings.size(), 6u);
+    EXPECT_EQ(s.GetFloat("MusicVolume"), 0.5f);
+    EXPECT_FALSE(s.HasKey("SoundEffectVolume"));
+    StoredSettings again(file());
+    EXPECT_EQ(again.GetFloat("MusicVolume"), 0.5f);
+    EXPECT_FALSE(again.HasKey("SoundEffectVolume"));
 }
 
 TEST_F(StoredSettingsTest, AbsentKeysAndOtherTypesReadAsTheDefault)
@@ -222,6 +246,13 @@ TEST(StoredSettingsParse, RejectsWhatIsNotASettingsFileAndDropsBadEntries)
         R"({"int": 4294967296})",
         R"({"int": -2147483649})",
         R"({"float": "1"})",
+        // Not a finite float: no number, or one past the float range.
+        R"({"float": "nan"})",
+        R"({"float": "inf"})",
+        R"({"float": "-inf"})",
+        R"({"float": 1e300})",
+        R"({"float": -3.5e38})",
+        R"({"float": null})",
         R"({"string": 3})",
         R"({"blob": "x"})",
     };
@@ -232,9 +263,11 @@ TEST(StoredSettingsParse, RejectsWhatIsNotASettingsFileAndDropsBadEntries)
         EXPECT_EQ(values.size(), 1u) << entry;
         EXPECT_EQ(std::get<int32_t>(values.at("keep")), 7) << entry;
     }
-    auto ok = StoredSettings::Parse(R"({"a": {"int": 2147483647}, "b": {"float": 1}, "c": {"string": ""}})");
+    auto ok = StoredSettings::Parse(
+        R"({"a": {"int": 2147483647}, "b": {"float": 1}, "c": {"string": ""}, "d": {"float": -3.4028234663852886e38}})");
     EXPECT_EQ(std::get<int32_t>(ok.at("a")), 2147483647);
     EXPECT_EQ(std::get<float>(ok.at("b")), 1.0f);
+    EXPECT_EQ(std::get<float>(ok.at("d")), -std::numeric_limits<float>::max());
 }
 
 }  // namespace

@@ -214,6 +214,32 @@ TEST_F(UpdateManagerTest, AManifestServerThatNeverAnswersTimesOut)
     EXPECT_TRUE(asked.empty());
 }
 
+// A manifest far longer than one can be (here 8 MiB of a valid JSON list, as a server that
+// never stops sending would start): the check stops reading at its cap, counts as failed,
+// and start-up goes on without asking.
+TEST_F(UpdateManagerTest, AManifestPastItsCapIsAFailedCheck)
+{
+    std::string endless = R"({"curVer": "1.1.0", "downloadUrl": ")" + server.Url("/update.apk") + R"(", "ask": ["1.0.x")";
+    while (endless.size() < 8 * 1024 * 1024) {
+        endless += R"(, "1.0.x")";
+    }
+    Manifest(endless + "]}");
+    ScopedLogCapture log;
+    Run(1);
+    EXPECT_TRUE(log.Contains("[UpdateManager] Try Load Version failed response body longer than 65536 bytes"));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(installed.empty());
+
+    // One just under the cap is still read.
+    std::string fits = R"({"curVer": "1.1.0", "downloadUrl": ")" + server.Url("/update.apk") + R"(", "ask": ["1.0.x")";
+    while (fits.size() < UpdateManager::MaxManifestBytes - 64) {
+        fits += R"(, "9.9.x")";
+    }
+    Manifest(fits + "]}");
+    Run(0);
+    EXPECT_EQ(asked.size(), 1u);
+}
+
 TEST_F(UpdateManagerTest, NoNetworkSkipsTheCheck)
 {
     Application::SetInternetReachability(NetworkReachability::NotReachable);

@@ -1,6 +1,7 @@
 // The session cookie as the server hands it out: a reply the client cannot use (a cookie
-// too long for a connection request, a body far beyond an empty one) is a failed fetch,
-// reported like any other, and the cookie held before stays.
+// too long for a connection request, an error status) is a failed fetch, reported like any
+// other, and the cookie held before stays. A body far beyond an empty one costs only the
+// body: the reply's cookie is still taken.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -32,14 +33,18 @@ TEST_F(CookieReplyTest, AnUnusableReplyCountsAsAFailedFetch)
         const char* name;
         std::string cookie;
         size_t bodyBytes;
+        unsigned status;
         bool stored;
         const char* logged;
     };
     const Case cases[] = {
-        {"a cookie longer than a request can carry", "sid=" + std::string(GameData::MaxCookieLength, 'c'), 0, false,
+        {"a cookie longer than a request can carry", "sid=" + std::string(GameData::MaxCookieLength, 'c'), 0, 200, false,
          "the server's cookie is 4100 bytes, more than 4096"},
-        {"a body far beyond an empty one", "sid=fine", 1024 * 1024, false, "Error to connect Http Server"},
-        {"a cookie at the limit", std::string(GameData::MaxCookieLength, 'k'), 10, true, nullptr},
+        {"a body far beyond an empty one", "sid=fine", 1024 * 1024, 200, true, "body is longer than 65536 bytes"},
+        {"a long body with a cookie too long", "sid=" + std::string(GameData::MaxCookieLength, 'c'), 1024 * 1024,
+         200, false, "more than 4096"},
+        {"a cookie at the limit", std::string(GameData::MaxCookieLength, 'k'), 10, 200, true, nullptr},
+        {"an error status with a long body", "sid=refused", 1024 * 1024, 503, false, "Error to connect Http Server"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -47,6 +52,7 @@ TEST_F(CookieReplyTest, AnUnusableReplyCountsAsAFailedFetch)
             TestHttpResponse r;
             r.body = std::string(c.bodyBytes, 'b');
             r.headers = {{"Set-Cookie", c.cookie}};
+            r.status = c.status;
             return r;
         });
         GameApplication::httpServerUrl = http.Url("/server/metrics");

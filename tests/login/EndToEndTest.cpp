@@ -11,6 +11,7 @@
 #include "data/entities/GDPlayer.h"
 #include "data/entities/GDUserInfo.h"
 #include "engine/Clock.h"
+#include "engine/ScopedLogCapture.h"
 #include "engine/assets/AssetSystem.h"
 #include "net/OrvanManager.h"
 #include "tests/login/LoginSupport.h"
@@ -297,6 +298,63 @@ TEST_F(EndToEndTest, ALoginDuringWhichTheTransportGivesUpKeepsTheToken)
     ASSERT_TRUE(Until([&] { return !relogin.IsRunning(); }));
     EXPECT_TRUE(game->gameData->IsLoggedIn());
     EXPECT_EQ(Token(), token);
+}
+
+// The session stays up (heartbeats answered) while the server leaves one login unanswered:
+// after the login's time-out it counts as failed, is logged, and goes again with the same
+// token, which the server then answers.
+TEST_F(EndToEndTest, AnUnansweredLoginGoesAgainAfterItsTimeOutAndLogsIn)
+{
+    NewRoot();
+    ASSERT_TRUE(RunTask(game->Start()));
+    const std::string token = Token();
+    const std::string login = std::string(Orvan::OrvanManager::GlobalEntityAddress) + ".Login";
+    server.Faults([&](emulator::EmulatorFaults& f) { f.withhold[login] = 1; });
+    game->gameData->loginAnswerSeconds = 1.0;
+    const int before = server.Stats().requests;
+    engine::ScopedLogCapture log;
+    const auto sent = std::chrono::steady_clock::now();
+    ASSERT_TRUE(RunTask(game->ReDoLogin()));
+    EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count(), 1.0);
+    EXPECT_TRUE(log.Contains("login failed: no answer within 1 s"));
+    EXPECT_TRUE(game->LoggedIn());
+    EXPECT_EQ(Token(), token);
+    EXPECT_EQ(logic->AccountCount(), 1u);
+    // The withheld login, then the one that was answered; the session was never lost.
+    EXPECT_EQ(server.Stats().requests - before, 2);
+    EXPECT_TRUE(opened.empty());
+}
+
+// A live server that refuses the login with -10000: that is the server's own code, not the
+// transport's rejection, so the token is cleared and the device account goes through the
+// platform login again (here the server keeps refusing, so the round goes on).
+TEST_F(EndToEndTest, AServerAnsweringMinusTenThousandIsARefusalNotALostTransport)
+{
+    NewRoot();
+    ASSERT_TRUE(RunTask(game->Start()));
+    const std::string token = Token();
+    const std::string account = engine::StoredSettings::Default().GetString(GameData::LocalAccountKey);
+    server.FailRoute(std::string(Orvan::OrvanManager::GlobalEntityAddress) + ".Login", -10000, "odd");
+    engine::ScopedLogCapture log;
+    auto relogin = host->StartCoroutine(game->ReDoLogin());
+    struct Stop {
+        Host* host;
+        engine::Coroutine& c;
+        ~Stop() { host->StopCoroutine(c); }
+    } stop{host, relogin};
+    // The token was cleared and the device account went through the platform login again,
+    // which gives it its token back.
+    bool cleared = false;
+    ASSERT_TRUE(Until([&] {
+        cleared = cleared || Token().empty();
+        return cleared && log.Contains("[REQUEST] " + std::string(Orvan::OrvanManager::GlobalEntityAddress) +
+                                       ".PlatformLogin");
+    }));
+    ASSERT_TRUE(Until([&] { return Token() == token; }));
+    EXPECT_EQ(logic->TokenOf(account), token);
+    EXPECT_TRUE(log.Contains("login refused: odd"));
+    EXPECT_FALSE(log.Contains("waiting for the session"));
+    EXPECT_TRUE(relogin.IsRunning());
 }
 
 TEST_F(EndToEndTest, TheTutorialSaveComesBackThroughTheServersEchoAndGmRoutesAreRefused)

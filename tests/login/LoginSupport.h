@@ -82,8 +82,7 @@ struct ScriptedSession {
             return Orvan::Promise<std::string>::Resolve(answer.value);
         }
         if (answer.noTransport) {
-            return Orvan::Promise<std::string>::Reject(
-                Orvan::NetworkException(Orvan::NetworkException::NoTransportCode, answer.value));
+            return Orvan::Promise<std::string>::Reject(Orvan::NoTransportError(answer.value));
         }
         return Orvan::Promise<std::string>::Reject(Orvan::NetworkException(10001, answer.value));
     }

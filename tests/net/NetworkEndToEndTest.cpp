@@ -12,6 +12,7 @@
 #include "data/entities/GDCar.h"
 #include "data/entities/GDPlayer.h"
 #include "engine/Log.h"
+#include "engine/ScopedLogCapture.h"
 #include "engine/net/NetContext.h"
 #include "net/NetworkException.h"
 #include "net/OrvanDeltaWriter.h"
@@ -88,6 +89,17 @@ protected:
     int errors = 0;
 };
 
+bool IsNoTransport(std::exception_ptr ex)
+{
+    try {
+        std::rethrow_exception(ex);
+    } catch (const Orvan::NoTransportError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 int32_t NetworkCode(std::exception_ptr ex)
 {
     try {
@@ -156,6 +168,43 @@ TEST_F(EndToEnd, NotificationsCreateAndPatchEntitiesBeforeTheAnswer)
     EXPECT_EQ(manager->EntityCount(), 2u);
 }
 
+// A server that makes new entities past the registry's bound: the registry stops at the
+// bound, and each notification past it breaks the session with one log line, the transport's
+// retries following; requests still work once the flood is over.
+TEST_F(EndToEnd, NewEntitiesPastTheBoundBreakTheSessionInsteadOfGrowingTheRegistry)
+{
+    StartServer();
+    StartClient();
+    const size_t bound = manager->EntityCount() + 10;
+    manager->maxEntities = bound;
+    constexpr int over = 4;
+    engine::ScopedLogCapture log;
+    for (size_t i = 0; i < bound + over; ++i) {
+        server->PushNotify("GDCar#c" + std::to_string(i) + "@PlayerSpace#s1.$update$",
+                           Orvan::DeltaWriter().Bytes());
+    }
+    ASSERT_TRUE(world.StepUntil([&] { return manager->EntityCount() == bound; }));
+    world.StepFor(3.0);
+    EXPECT_EQ(manager->EntityCount(), bound);
+    int breaks = 0;
+    for (const auto& line : log.Lines()) {
+        breaks += line.text.find("session broken: the server made more than " + std::to_string(bound) +
+                                 " mirrored entities") != std::string::npos;
+    }
+    EXPECT_GE(breaks, 1);
+    EXPECT_LE(breaks, over + 1);
+    // The session is back, restored or (after the retries gave up) rebuilt.
+    if (!manager->CurrentTransport()) {
+        EXPECT_EQ(errors, 1);
+        auto again = world.Run(manager->Reconnect());
+        ASSERT_TRUE(world.StepUntil([&] { return !again.IsRunning(); }));
+    }
+    auto echo = Send(Global + ".Echo", "after");
+    ASSERT_TRUE(world.StepUntil([&] { return echo->settled > 0; }));
+    EXPECT_TRUE(echo->resolved);
+    EXPECT_EQ(manager->EntityCount(), bound);
+}
+
 TEST_F(EndToEnd, ADropWhileARequestIsInFlightIsRestoredAndAnsweredOnce)
 {
     StartServer();
@@ -191,7 +240,9 @@ TEST_F(EndToEnd, AStoppedServerGivesTwoRetriesThenOneErrorAndPendingRequestsReje
     world.StepFor(1.0);
     EXPECT_EQ(errors, 1);
     ASSERT_TRUE(pending->rejected);
-    EXPECT_EQ(NetworkCode(pending->error), Orvan::NetworkException::NoTransportCode);
+    // The transport's own rejection, not a server code.
+    EXPECT_TRUE(IsNoTransport(pending->error));
+    EXPECT_EQ(NetworkCode(pending->error), 0);
     EXPECT_EQ(manager->CurrentTransport(), nullptr);
     EXPECT_EQ(manager->ServerTimeMS(), 0);
     // Without a transport a request rejects at once and a report throws.

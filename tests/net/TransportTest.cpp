@@ -412,7 +412,9 @@ TEST_F(TransportTest, TwoRetriesThenOneErrorAndPendingRequestsReject)
 {
     sockets.refuse = true;
     std::vector<int32_t> codes;
-    transport->Request("A#1@S#1.Wait", {}, [&](int32_t code, const std::vector<uint8_t>&) { codes.push_back(code); });
+    int lost = 0;
+    transport->Request(
+        "A#1@S#1.Wait", {}, [&](int32_t code, const std::vector<uint8_t>&) { codes.push_back(code); }, [&] { ++lost; });
     StartConnect();
     // The first attempt fails at once: the task that waits on the first connection goes on.
     EXPECT_FALSE(connecting.IsRunning());
@@ -422,8 +424,9 @@ TEST_F(TransportTest, TwoRetriesThenOneErrorAndPendingRequestsReject)
     EXPECT_NEAR(sockets.peers[1]->createdAt - sockets.peers[0]->createdAt, 0.1, 0.02);
     EXPECT_NEAR(sockets.peers[2]->createdAt - sockets.peers[1]->createdAt, 0.6, 0.02);
     EXPECT_TRUE(transport->GaveUp());
-    ASSERT_EQ(codes.size(), 1u);
-    EXPECT_EQ(codes[0], NetworkException::NoTransportCode);
+    // Its own callback, not a code the server could have sent.
+    EXPECT_TRUE(codes.empty());
+    EXPECT_EQ(lost, 1);
     driver.StepSeconds(3.0f);
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(sockets.peers.size(), 3u);

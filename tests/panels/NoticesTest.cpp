@@ -180,12 +180,13 @@ TEST_F(NoticesTest, NetworkErrorTexts)
     gui->CommonNetworkErrorHandler(nullptr);
     gui->CommonNetworkErrorHandler(std::make_exception_ptr(std::runtime_error("boom")));
     gui->CommonNetworkErrorHandler(std::make_exception_ptr(Orvan::NetworkException(3, "no money")));
+    // A server's code is the server's, whatever its value.
+    gui->CommonNetworkErrorHandler(std::make_exception_ptr(Orvan::NetworkException(-10000, "odd")));
     // The transport gave up or there is none: the reconnect dialog speaks for that.
-    gui->CommonNetworkErrorHandler(std::make_exception_ptr(
-        Orvan::NetworkException(Orvan::NetworkException::NoTransportCode, "no transport")));
     gui->CommonNetworkErrorHandler(std::make_exception_ptr(Orvan::NoTransportError()));
-    EXPECT_EQ(tips->_TipStringList,
-              (std::vector<std::string>{"Network Error", "Network Error", "Network Error: no money"}));
+    gui->CommonNetworkErrorHandler(std::make_exception_ptr(Orvan::NoTransportError("the session was lost")));
+    EXPECT_EQ(tips->_TipStringList, (std::vector<std::string>{"Network Error", "Network Error", "Network Error: no money",
+                                                              "Network Error: odd"}));
 }
 
 TEST_F(NoticesTest, RulesReachTheManagerThroughItsInterface)

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "tests/panels/PanelFixture.h"
 #include "ui/framework/MainCameraController.h"
+#include "ui/screens/UILoadingController.h"
 #include "ui/screens/UIMaskController.h"
 
 namespace {
@@ -43,6 +44,29 @@ TEST_F(PanelManagerTest, FullScenePushHidesBelowAndPopShowsAgain)
     EXPECT_EQ(openEvents, (std::vector<std::string>{"UISeting", "UIGM"}));
     EXPECT_EQ(gui->GetPanel("SelectStagePanel"), nullptr);
     EXPECT_EQ(gui->TopPanel(), b);
+}
+
+// The reconnect dialog stays shown, and its reconnect running, whatever full-scene panel
+// opens after it; the panels around it follow the rule as before.
+TEST_F(PanelManagerTest, AFullScenePanelNeverHidesTheReconnectDialog)
+{
+    auto* below = gui->PushPanel<PlainPanel>("UISeting");
+    auto* dialog = gui->PushPanel<PlainPanel>("UIReconnect");
+    openEvents.clear();
+    auto* full = gui->PushPanel<FullPanel>("IUIMain");
+    ASSERT_TRUE(below && dialog && full);
+    EXPECT_FALSE(Active(below));
+    EXPECT_TRUE(Active(dialog));
+    EXPECT_TRUE(Active(full));
+    // The dialog was never hidden, so it does not announce itself again.
+    EXPECT_EQ(openEvents, std::vector<std::string>{"IUIMain"});
+    gui->PushPanel<FullPanel>("SelectStagePanel");
+    gui->rebuildPanelStack();
+    EXPECT_TRUE(Active(dialog));
+    EXPECT_FALSE(Active(full));
+    // Above the top panel, where it can be pressed.
+    EXPECT_GT(dialog->gameObject()->GetTransform()->GetSiblingIndex(),
+              gui->TopPanel()->gameObject()->GetTransform()->GetSiblingIndex());
 }
 
 TEST_F(PanelManagerTest, DuplicateNameTakesOverTheRegistryEntry)
@@ -203,10 +227,21 @@ TEST_F(PanelManagerTest, ReconnectBeforeTheMainMenuRerunsLoading)
     auto token = LoadingManager::GetInstance().AddChangeFunc([&](int kind, const std::any&) {
         recontent += kind == LoadingManager::Recontent;
     });
+    int mainMenus = 0;
+    gui->openers.openMainMenu = [&] { ++mainMenus; };
+    {
+        UILoadingController loading;  // still there: the main menu was never reached
+        gui->OnReconnect();
+    }
+    EXPECT_EQ(recontent, 1);
+    EXPECT_EQ(mainMenus, 0);
+    EXPECT_EQ(gui->GetPanel("UIRealName"), nullptr);
+    // The loading screen is gone once it opened the main menu: a main menu closed with the
+    // reconnect dialog beneath it opens again, with no loading event nobody would hear.
     gui->OnReconnect();
     LoadingManager::GetInstance().RemoveChangeFunc(token);
     EXPECT_EQ(recontent, 1);
-    EXPECT_EQ(gui->GetPanel("UIRealName"), nullptr);
+    EXPECT_EQ(mainMenus, 1);
 }
 
 TEST_F(PanelManagerTest, ReconnectInsideTheStageTutorialEntersTheStage)

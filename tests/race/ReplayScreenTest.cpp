@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "app/GameDataManager.h"
@@ -22,6 +23,9 @@
 #include "engine/Transform.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "net/MessageLimits.h"
+#include "net/OrvanManager.h"
+#include "net/Transport.h"
 #include "net/messages/ReqGetMapHint.h"
 #include "race/CarController.h"
 #include "race/CarspotController.h"
@@ -34,6 +38,7 @@
 #include "race/RacePanelOpeners.h"
 #include "race/StageController.h"
 #include "tests/race/RaceGameFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -227,10 +232,25 @@ TEST_F(ReplayScreenTest, OneStoredFramePerRenderedFrameWhileTheRaceIsHeld)
 
 TEST_F(ReplayScreenTest, AHintThatBringsNoReplayReleasesAHeldRace)
 {
+    // A replay past the bound both sides keep to: the server neither stores nor serves it
+    // (saying so), and the client gets a refused hint on a session that stays up.
+    carspot_test::TempFolder replays("carspot-replays");
+    std::ofstream(replays.path() / "2-1.txt") << std::string(Orvan::MaxHintReplayBytes + 1, ' ');
+    std::mutex logMutex;
+    std::vector<std::string> serverLog;
+    logic->Race().SetLog([&](const std::string& line) {
+        std::lock_guard lock(logMutex);
+        serverLog.push_back(line);
+    });
     struct Case {
         const char* what;
         std::function<void()> serve;
     } cases[] = {
+        {"too long",
+         [&] {
+             EXPECT_FALSE(logic->Race().SetMapHint(2, 1, std::string(Orvan::MaxHintReplayBytes + 1, ' ')));
+             logic->Race().SetReplayFolder(replays.path());
+         }},
         {"empty", [&] { logic->Race().SetMapHint(2, 1, ""); }},
         {"refused", [&] { logic->Race().SetMapHint(2, 1, Replay(3, 0, 2)); }},
         {"rejected", [&] {
@@ -256,7 +276,13 @@ TEST_F(ReplayScreenTest, AHintThatBringsNoReplayReleasesAHeldRace)
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << c.what;
         EXPECT_TRUE(race->RaceCar->isCDTimeIng) << c.what;
         EXPECT_FALSE(gui->GetPanel("RacePanelBackPlay")) << c.what;
+        EXPECT_TRUE(game->orvanManager->CurrentTransport() && game->orvanManager->CurrentTransport()->Connected())
+            << c.what;
     }
+    std::lock_guard lock(logMutex);
+    ASSERT_EQ(serverLog.size(), 2u);
+    EXPECT_NE(serverLog[0].find("not stored"), std::string::npos) << serverLog[0];
+    EXPECT_NE(serverLog[1].find("2-1.txt not served"), std::string::npos) << serverLog[1];
 }
 
 // Stage 2 with the sample replay the emulator serves from the content pack: the advert first,

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "net/MessageLimits.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 
 #include "app/GameDataManager.h"
 #include "app/NewBackPlayData.h"
+#include "net/MessageLimits.h"
 #include "engine/GameObject.h"
 #include "engine/TestDriver.h"
 #include "engine/Transform.h"
@@ -173,6 +176,9 @@ TEST(ReplayFormat, MalformedReplaysAreRefusedWithTheirReason)
         {"an unknown key", R"({"mapId":2,"partIndex":0,"list":[],"x":1})", "unknown key"},
         {"not JSON", "{\"mapId\":2,", "not JSON"},
         {"an array", "[]", "not an object"},
+        // Past the bound both sides keep to, however well formed.
+        {"longer than the bound", R"({"mapId":2,"partIndex":0,"list":[)" + std::string(Orvan::MaxHintReplayBytes, ' ') + "]}",
+         "more than the"},
     };
     for (const auto& c : cases) {
         try {

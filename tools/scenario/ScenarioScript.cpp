@@ -1,8 +1,6 @@
 #include "tools/scenario/ScenarioScript.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/platform/RegularFile.h"
 #include "tools/scenario/ScenarioArgs.h"
 #include "tools/scenario/ScenarioCommands.h"
 #include "tools/scenario/ScenarioError.h"
@@ -109,14 +107,18 @@ ScenarioScript ScenarioScript::Read(std::string_view text)
 
 ScenarioScript ScenarioScript::ReadFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw ScenarioError(0, "cannot read the script " + file.string());
+    // Only a regular file is read, and never past the cap: a FIFO, a device or a folder
+    // named as the script is refused before the game starts instead of stalling it.
+    const engine::RegularFile::Contents read = engine::RegularFile::Read(file, MaxBytes);
+    if (read.status != engine::RegularFile::Status::Ok) {
+        using Status = engine::RegularFile::Status;
+        const std::string why = read.status == Status::NotRegular || read.status == Status::TooLarge
+                                    ? read.error
+                                    : std::string(engine::RegularFile::Describe(read.status)) + ": " + read.error;
+        throw ScenarioError(0, "cannot read the script " + file.string() + ": " + why);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        return Read(text.str());
+        return Read(read.text);
     } catch (const ScenarioError& e) {
         throw ScenarioError(e.Line(), file.string() + ": " + e.Reason());
     }

@@ -22,6 +22,7 @@
 #include "ui/screens/MenuTargets.h"
 #include "ui/screens/UIConfirmController.h"
 #include "ui/screens/UIGameTipsController.h"
+#include "ui/screens/UILoadingController.h"
 #include "ui/screens/UIMaskController.h"
 #include "ui/screens/UIReconnectController.h"
 #include "ui/screens/UITipsController.h"
@@ -166,7 +167,7 @@ void GUIManager::AfterCreate(const std::string& panelName, IPanel& panel, bool i
 {
     if (panel.FullScene()) {
         for (const auto& p : panelStack) {
-            if (p) {
+            if (p && !StaysVisible(*p)) {
                 p->gameObject()->SetActive(false);
             }
         }
@@ -183,6 +184,10 @@ void GUIManager::AfterShow(const std::string& panelName, bool isdefault)
     EventManager::GetInstance().SendEvent(IEventType::PanelOpen, panelName);
 }
 
+// The reconnect dialog is above every panel and must stay pressable whatever opens after
+// it: a full-scene panel does not hide it (hiding it would also stop its reconnect).
+bool GUIManager::StaysVisible(const IPanel& panel) { return panel.UIname() == UIName::UIReconnect; }
+
 void GUIManager::rebuildPanelStack(bool isdefault)
 {
     std::erase_if(panelStack, [](const engine::Ref<IPanel>& p) { return !p; });
@@ -195,7 +200,7 @@ void GUIManager::rebuildPanelStack(bool isdefault)
     for (int i = 0; i < static_cast<int>(panelStack.size()); ++i) {
         IPanel* p = panelStack[i].Get();
         engine::GameObject* go = p->gameObject();
-        if (i < last) {
+        if (i < last && !StaysVisible(*p)) {
             go->SetActive(false);
         } else {
             const bool wasActive = go->ActiveSelf();
@@ -421,12 +426,9 @@ void GUIManager::CommonNetworkErrorHandler(std::exception_ptr ex)
         try {
             std::rethrow_exception(ex);
         } catch (const Orvan::NetworkException& e) {
-            if (e.Code == Orvan::NetworkException::NoTransportCode) {
-                return;  // the transport gave up: the reconnect dialog speaks for it
-            }
             text = "Network Error: " + e.Message();
         } catch (const Orvan::NoTransportError&) {
-            return;
+            return;  // the transport gave up or there is none: the reconnect dialog speaks for it
         } catch (...) {
         }
     }
@@ -451,7 +453,10 @@ void GUIManager::PushConfirmPanel(const std::string& cont, std::function<void()>
 
 void GUIManager::OnReconnect()
 {
-    if (!GetPanel(UIName::IUIMain)) {
+    // Without the loading screen its entry chain has ended by opening the main menu: a main
+    // menu that is not open now was closed with the reconnect dialog beneath it, and is
+    // opened again rather than left to a loading event nobody hears.
+    if (!GetPanel(UIName::IUIMain) && UILoadingController::instance) {
         ClosePanel(UIName::UIRealName);
         LoadingManager::GetInstance().SendEvent(LoadingManager::Recontent);
         return;

@@ -143,6 +143,7 @@ public:
     } openers;
 
 private:
+    static bool StaysVisible(const IPanel& panel);
     engine::GameObject* CreatePanelObject(const std::string& panelName);
     void AfterCreate(const std::string& panelName, IPanel& panel, bool isdefault);
     void AfterShow(const std::string& panelName, bool isdefault);

@@ -2,6 +2,7 @@
 
 #include "app/ClientTools.h"
 #include "app/GameApplication.h"
+#include "engine/Log.h"
 #include "engine/platform/Application.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/UILoadReconnectionController.h"
@@ -46,17 +47,23 @@ void UIReconnectController::OnReconnect()
         return;
     }
     isCanClick = false;
-    StartCoroutine(Reconnecting());
+    // The button works again only once the last attempt has failed (New_ConnectFail, or
+    // the attempt's own end): that attempt is over, and a new one replaces it.
+    attempt_.Stop();
+    attempt_ = StartCoroutine(Reconnecting());
 }
 
 engine::Task UIReconnectController::Reconnecting()
 {
     GameApplication* g = game;
-    // The task belongs to this dialog; a failed attempt leaves the dialog open and
-    // New_ConnectFail lets the player try again.
-    co_await g->Reconnect();
-    if (!g->gameData || !g->Started()) {
-        // Start-up never finished: the re-entry below would have nothing to show.
+    bool loggedIn = false;
+    co_await g->Reconnect(&loggedIn);
+    if (!loggedIn) {
+        // The attempt said why it failed; the dialog stays open for another press, and
+        // nothing it would rebuild is touched.
+        engine::LogWarning("reconnect dialog: not reconnected; the button can be pressed again");
+        isCanClick = true;
+        co_return;
     }
     ClientTools::DebugLog("wait connect over");
     GUIManager* gui = g->guiManager;

@@ -9,8 +9,9 @@
 
 struct UIReconnectData {};
 
-// The lost-connection dialog: its one button runs the root's reconnect, then closes every
-// panel and hands over to the short reconnect loading screen.
+// The lost-connection dialog: its one button runs the root's reconnect; only a reconnect
+// that logged in closes every panel and hands over to the short reconnect loading screen.
+// A failed one leaves the dialog open with its button usable again.
 class UIReconnectController : public PanelController<UIReconnectData> {
 public:
     static constexpr auto Paths = std::to_array<std::string_view>({"Anchor/btnReconnect"});
@@ -30,6 +31,7 @@ public:
 
 private:
     engine::Task Reconnecting();
+    engine::Coroutine attempt_;
     EventManager::Token events_{};
     bool subscribed_ = false;
 };

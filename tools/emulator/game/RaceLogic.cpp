@@ -1,8 +1,10 @@
 #include "tools/emulator/game/RaceLogic.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/RegularFile.h"
@@ -115,6 +117,12 @@ void RaceLogic::Install(RouteTable& routes)
             // The name is made of two numbers, so a request cannot reach outside the folder.
             const auto file = folder / (std::to_string(request.MapId) + "-" + std::to_string(request.Index) + ".txt");
             const auto read = engine::RegularFile::Read(file, MaxReplayBytes);
+            if (read.status == engine::RegularFile::Status::TooLarge) {
+                // Served whole it would not fit the client's message; served empty the
+                // client could not tell it from a slot without a replay.
+                Log(fmt::format("hint replay {} not served: {}", file.filename().string(), read.error));
+                return RouteReply::Error(InternalErrorCode, "REPLAY_TOO_LONG");
+            }
             if (read.status == engine::RegularFile::Status::Ok) {
                 answer.Data = read.text;
                 while (!answer.Data.empty() && (answer.Data.back() == '\n' || answer.Data.back() == '\r')) {
@@ -136,10 +144,36 @@ void RaceLogic::SetReplayFolder(std::filesystem::path folder)
     replayFolder_ = std::move(folder);
 }
 
-void RaceLogic::SetMapHint(int32_t mapId, int32_t index, std::string data)
+bool RaceLogic::SetMapHint(int32_t mapId, int32_t index, std::string data)
 {
+    if (data.size() > MaxReplayBytes) {
+        Log(fmt::format("hint replay {}-{} not stored: {} bytes, more than the {} allowed", mapId, index, data.size(),
+                        MaxReplayBytes));
+        return false;
+    }
     std::lock_guard lock(mutex_);
     hints_[{mapId, index}] = std::move(data);
+    return true;
+}
+
+void RaceLogic::SetLog(std::function<void(const std::string&)> log)
+{
+    std::lock_guard lock(mutex_);
+    log_ = std::move(log);
+}
+
+void RaceLogic::Log(const std::string& line) const
+{
+    std::function<void(const std::string&)> log;
+    {
+        std::lock_guard lock(mutex_);
+        log = log_;
+    }
+    if (log) {
+        log(line);
+    } else {
+        std::fprintf(stderr, "carspot-emulator: %s\n", line.c_str());
+    }
 }
 
 RouteReply RaceLogic::EndRaceAtlas(RequestContext& c)

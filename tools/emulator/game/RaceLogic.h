@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "net/MessageLimits.h"
 #include "tools/emulator/RouteTable.h"
 
 namespace emulator {
@@ -69,16 +70,21 @@ public:
     std::vector<RaceRequestRecord> Requests() const;
 
     // ".GetMapHint" answers the text a test set for the stage and slot (Index, from 1), else
-    // the file "<MapId>-<Index>.txt" of the replay folder, else an empty Data.
-    void SetMapHint(int32_t mapId, int32_t index, std::string data);
+    // the file "<MapId>-<Index>.txt" of the replay folder, else an empty Data. A replay
+    // longer than the bound both sides share is neither stored (SetMapHint refuses it, false)
+    // nor served (the answer is an error): each refusal is logged.
+    bool SetMapHint(int32_t mapId, int32_t index, std::string data);
     void SetReplayFolder(std::filesystem::path folder);
-    static constexpr std::size_t MaxReplayBytes = 16u << 20;
+    static constexpr std::size_t MaxReplayBytes = Orvan::MaxHintReplayBytes;
+    // Where the refusals are logged (from any thread); standard error unless set.
+    void SetLog(std::function<void(const std::string&)> log);
 
     // The stage logic extends these routes: the record of a request and the race end.
     RouteReply EndRaceAtlas(RequestContext& c);
     void Record(const RequestContext& c);
 
 private:
+    void Log(const std::string& line) const;
 
     std::shared_ptr<const RaceRules> rules_;
     WithPlayer withPlayer_;
@@ -87,6 +93,7 @@ private:
     std::vector<RaceRequestRecord> requests_;
     std::map<std::pair<int32_t, int32_t>, std::string> hints_;
     std::filesystem::path replayFolder_;
+    std::function<void(const std::string&)> log_;
 };
 
 }  // namespace emulator

@@ -98,6 +98,7 @@
 #include "app/HostBridgeVariant.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/screens/UILoginController.h"
 #include "ui/screens/UIRealNameController.h"
 #include "ui/framework/GameUiLayer.h"
 #include "ui/screens/UILoadingController.h"
@@ -431,6 +432,11 @@ int main(int argc, char** argv)
                     if (name == "IUIMain" && game->guiManager && game->guiManager->openers.openMainMenu) {
                         game->guiManager->openers.openMainMenu();
                         return true;
+                    }
+                    // As the main menu's ranking button opens it for an unbound account.
+                    if (name == "UILogin" && game->guiManager) {
+                        return game->guiManager->PushPanel<UILoginController>("UILogin", std::make_shared<UILoginData>()) !=
+                               nullptr;
                     }
                     // As the top bar's tasks and achievements tabs open them.
                     if (name == "UITask" && game->guiManager) {

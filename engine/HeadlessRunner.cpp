@@ -29,12 +29,19 @@ std::int64_t HeadlessRunner::Run(double seconds, std::int64_t maxFrames)
         seconds >= 0.0 ? static_cast<std::int64_t>(std::ceil(seconds * options_.framesPerSecond - 1e-6)) : -1;
     stopRequested_ = false;
     world_.MakeCurrent();
+    if (!options_.paced && !frameClock_ && &world_.GetClock() == Clock::System().get()) {
+        frameClock_ = std::make_shared<FrameClock>();
+        world_.SetClock(frameClock_);
+    }
     while (!stopRequested_ && !world_.QuitRequested()) {
         if (framesForTime >= 0 && frames >= framesForTime) {
             break;
         }
         if (maxFrames >= 0 && frames >= maxFrames) {
             break;
+        }
+        if (frameClock_) {
+            frameClock_->Advance(delta);
         }
         world_.Step(delta);
         ++frames;

@@ -7,9 +7,19 @@
 //     engine::World world;
 //     engine::HeadlessRunner runner(world, {.framesPerSecond = 60, .paced = true});
 //     runner.Run(10.0);   // ten seconds of frames
+//
+// Unpaced, the world's monotonic clock (real time since start, the real-time waits) is
+// one the runner moves by each frame's delta, so a wait of the game and a limit counted in
+// frames measure the same time however fast or slow the machine runs. The wall clock stays
+// the machine's, so times agreed with a server still agree. A clock installed by the caller
+// (a test's ManualClock) is left alone.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+#include "engine/Clock.h"
 
 namespace engine {
 
@@ -18,6 +28,24 @@ class World;
 struct RunnerOptions {
     int framesPerSecond = 60;
     bool paced = true;  // false: as fast as possible
+};
+
+// The unpaced runs' clock: monotonic seconds move only by Advance; the wall clock and the
+// time zone are the system's. Safe to read from any thread.
+class FrameClock : public Clock {
+public:
+    FrameClock() : monotonic_(SystemClock().MonotonicSeconds()) {}
+    double MonotonicSeconds() const override { return monotonic_.load(); }
+    std::int64_t UtcMilliseconds() const override { return system_.UtcMilliseconds(); }
+    std::int32_t LocalOffsetSeconds(std::int64_t utcMilliseconds) const override
+    {
+        return system_.LocalOffsetSeconds(utcMilliseconds);
+    }
+    void Advance(double seconds) { monotonic_.store(monotonic_.load() + seconds); }
+
+private:
+    std::atomic<double> monotonic_;
+    SystemClock system_;
 };
 
 class HeadlessRunner {
@@ -33,12 +61,16 @@ public:
     void Stop() { stopRequested_ = true; }
 
     float FrameDelta() const;
+    // The frame clock of an unpaced run (none before Run, when paced, or when the world
+    // had a clock of its own).
+    FrameClock* GetFrameClock() const { return frameClock_.get(); }
 
 private:
     World& world_;
     RunnerOptions options_;
     std::function<bool()> stopWhen_;
     bool stopRequested_ = false;
+    std::shared_ptr<FrameClock> frameClock_;
 };
 
 }  // namespace engine

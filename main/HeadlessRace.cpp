@@ -16,6 +16,7 @@
 #include "race/RaceModel.h"
 #include "race/RacePanelController.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/screens/UILoadingController.h"
 
 namespace {
 
@@ -80,7 +81,13 @@ void HeadlessRace::Update()
     if (!game_ || Failed()) {
         return;
     }
-    if (!begun_ && game_->Started()) {
+    // The race starts once the loading screen has let go (it opens the main menu when it
+    // ends, which would cover the race), or while it waits for the player on the agreement
+    // or the real-name check, which nobody answers in a run without a script.
+    const bool loading = UILoadingController::instance != nullptr;
+    const bool waitsForPlayer =
+        game_->guiManager && (game_->guiManager->GetPanel("UIAgreement") || game_->guiManager->GetPanel("UIRealName"));
+    if (!begun_ && game_->Started() && (!loading || waitsForPlayer)) {
         begun_ = true;
         StartCoroutine(Begin());
     }

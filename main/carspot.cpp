@@ -3,7 +3,8 @@
 // on a loopback port, or against a given server.
 //
 //     carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay]
-//             [--script=PATH] [--stop-on=PANEL] [--race=STAGE[,CAR]] [--park] [--help]
+//             [--script=PATH] [--stop-on=PANEL] [--race=STAGE[,CAR]] [--park] [--prepared-player]
+//             [--host=scripted|debug] [--help]
 //
 // --server    the game server's WebSocket address (ws://host:port/ws or wss://host/ws), which
 //             also answers the update check's manifest unless CARSPOT_CONTENT_ROOT is set;
@@ -25,6 +26,13 @@
 // --race      after the login, race that stage (with that car, else the selected one) as the
 //             stage selection starts it; the run ends once its result screen is open or, with
 //             a script, once the script is done (default --seconds 120)
+// --prepared-player  the embedded emulator's new players have reached every stage, finished
+//             the tutorials, hold gold for searches and purchases and are signed in (the
+//             challenge script and --race of a later stage play from there); against another
+//             server start that with its own option (carspot-emulator --prepared-players)
+// --host      the host the game runs in: "debug" (default: the desktop stand-ins, whose
+//             sign-in always fails) or "scripted" (the Android bridges against the scripted
+//             host of engine/host/, whose sign-in answers with a fixed test account)
 // --help      this text
 //
 // Exit codes: 0 once logged in (or at the end of --seconds with --stay, logged in), 1 when
@@ -38,6 +46,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -69,6 +78,9 @@
 #include "park/RegisterParkTypes.h"
 #include "park/UIMapEditScene.h"
 #include "main/HeadlessRace.h"
+#include "cars/UIAchievementController.h"
+#include "cars/UITaskController.h"
+#include "race/RacePanelBackPlayController.h"
 #include "race/RegisterRaceTypes.h"
 #include "race/StageFlowScreens.h"
 #include "race/UIChallengeRaceData.h"
@@ -80,9 +92,13 @@
 #include "tools/emulator/game/VersionManifest.h"
 #include "tools/scenario/ScenarioError.h"
 #include "tools/scenario/ScenarioPlayer.h"
+#include "engine/host/HostApplication.h"
+#include "engine/host/ScriptedHost.h"
 #include "engine/http/HttpClient.h"
+#include "app/HostBridgeVariant.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/GUIManager.h"
+#include "ui/screens/UILoginController.h"
 #include "ui/screens/UIRealNameController.h"
 #include "ui/framework/GameUiLayer.h"
 #include "ui/screens/UILoadingController.h"
@@ -98,7 +114,8 @@ constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
 
 constexpr const char* kUsage =
     "usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] "
-    "[--script=PATH] [--stop-on=PANEL] [--race=STAGE[,CAR]] [--park] [--help]\n"
+    "[--script=PATH] [--stop-on=PANEL] [--race=STAGE[,CAR]] [--park] [--prepared-player] [--host=scripted|debug] "
+    "[--help]\n"
     "  --server=URL     game server (ws://host:port/ws or wss://host/ws); default: the embedded emulator\n"
     "  --data-dir=PATH  data folder with the stored settings (default: carspot-data beside the program)\n"
     "  --content=PATH   content pack (default: the one the program was built from)\n"
@@ -111,6 +128,8 @@ constexpr const char* kUsage =
     "  --park           open the park hub once logged in\n"
     "  --input=PATH     the same as --script\n"
     "  --race=STAGE[,CAR] race a stage after the login; ends when its result is open (or the script is done)\n"
+    "  --prepared-player  the embedded emulator's new players have every stage, no tutorials left, gold, a sign-in\n"
+    "  --host=NAME      debug (default) or scripted: the Android bridges against the scripted host and its test account\n"
     "exit codes: 0 logged in, 1 time ran out, 2 bad argument, 3 start-up stopped\n";
 
 bool ParseNumber(std::string_view text, double& out)
@@ -140,6 +159,8 @@ struct Options {
     std::string script;
     std::string stopOn;
     std::string race;
+    std::string host;
+    bool preparedPlayer = false;
     bool secondsGiven = false;
     engine::RunnerOptions runner;
 };
@@ -222,10 +243,16 @@ int main(int argc, char** argv)
             opt.stay = true;
         } else if (arg == "--park") {
             opt.park = true;
+        } else if (arg == "--prepared-player") {
+            opt.preparedPlayer = true;
         } else if (Take(arg, "--server=", opt.server) || Take(arg, "--data-dir=", opt.dataDir) ||
                    Take(arg, "--content=", opt.content) || Take(arg, "--script=", opt.script) ||
                    Take(arg, "--input=", opt.script) || Take(arg, "--stop-on=", opt.stopOn) ||
-                   Take(arg, "--race=", opt.race)) {
+                   Take(arg, "--race=", opt.race) || Take(arg, "--host=", opt.host)) {
+            if (!opt.host.empty() && opt.host != "scripted" && opt.host != "debug") {
+                engine::LogErrorF("carspot: --host={}: \"scripted\" or \"debug\"", opt.host);
+                return kBadArgument;
+            }
         } else {
             engine::LogErrorF("unknown or malformed argument: {}", arg);
             std::cerr << kUsage;
@@ -287,6 +314,7 @@ int main(int argc, char** argv)
     std::unique_ptr<emulator::VerificationService> verification;
     if (opt.server.empty()) {
         emulator::GameLogicOptions logicOptions;
+        logicOptions.preparedPlayers = opt.preparedPlayer;
         try {
             logicOptions.rules = emulator::GameRules::FromConfigFile(content / "Conf" / "data.json");
         } catch (const std::exception& e) {
@@ -327,7 +355,22 @@ int main(int argc, char** argv)
                                              emulator::VersionManifest::RootPath;
         }
         engine::Application::SetDebugBuild(!url.secure);
+        // The real-name check's service may have an authority of its own (the standalone
+        // emulator writes its file); its requests then trust that one.
+        if (const char* ca = std::getenv("CARSPOT_VERIFICATION_CA"); ca && *ca) {
+            engine::HttpClient::Instance().SetCaFile(ca);
+        }
         engine::LogInfoF("carspot: server {}", opt.server);
+    }
+
+    // The scripted host stands in for the phone: the Android bridges talk to it.
+    std::shared_ptr<engine::host::ScriptedHost> scriptedHost;
+    if (opt.host == "scripted") {
+        scriptedHost = engine::host::ScriptedHost::ForPlay();
+        engine::host::HostApplication::Install(scriptedHost, scriptedHost, scriptedHost);
+        SetHostBridgeVariant(HostBridgeVariant::Android);
+    } else if (opt.host == "debug") {
+        SetHostBridgeVariant(HostBridgeVariant::Debug);
     }
 
     int exitCode = kTimeUp;
@@ -363,6 +406,7 @@ int main(int argc, char** argv)
             // Without an input script nobody else plays: the headless player answers the
             // reconnect dialog by itself.
             std::unique_ptr<scenario::ScenarioPlayer> scripted;
+            std::function<void()> hookTips;
             if (script || !opt.stopOn.empty()) {
                 scripted = std::make_unique<scenario::ScenarioPlayer>(
                     script ? std::move(*script) : scenario::ScenarioScript{}, [game](const std::string& name) {
@@ -372,7 +416,15 @@ int main(int argc, char** argv)
                 if (!opt.stopOn.empty()) {
                     scripted->StopOnPanel(opt.stopOn);
                 }
-                scripted->openPanel = [game](const std::string& name) {
+                scripted->openPanel = [game](const std::string& name) -> scenario::OpenAnswer {
+                    // The game opens screens once the player is in: logged in, past the
+                    // loading screen (and the agreement and the check it leads to).
+                    if (!game->Started()) {
+                        return scenario::OpenAnswer::NotYet("not logged in yet");
+                    }
+                    if (UILoadingController::instance) {
+                        return scenario::OpenAnswer::NotYet("the loading screen is still open");
+                    }
                     if (name == "IUIMap") {
                         StageFlowScreens::OpenStageSelection(game);
                         return true;
@@ -381,11 +433,25 @@ int main(int argc, char** argv)
                         game->guiManager->openers.openMainMenu();
                         return true;
                     }
+                    // As the main menu's ranking button opens it for an unbound account.
+                    if (name == "UILogin" && game->guiManager) {
+                        return game->guiManager->PushPanel<UILoginController>("UILogin", std::make_shared<UILoginData>()) !=
+                               nullptr;
+                    }
+                    // As the top bar's tasks and achievements tabs open them.
+                    if (name == "UITask" && game->guiManager) {
+                        return game->guiManager->PushPanel<UITaskController>("UITask", std::make_shared<UITaskData>()) !=
+                               nullptr;
+                    }
+                    if (name == "UIAchievement" && game->guiManager) {
+                        return game->guiManager->PushPanel<UIAchievementController>(
+                                   "UIAchievement", std::make_shared<UIAchievementData>()) != nullptr;
+                    }
                     if (name == "UIChallenge") {
                         // As the park hub opens it: without a target.
                         return ParkPanelOpeners::Instance().OpenChallenge(game, std::make_shared<UIChallengeData>());
                     }
-                    return false;
+                    return scenario::OpenAnswer::Refused("the game has no opener of that name");
                 };
                 // What the player sees: the open panels, the last tips and the last requests.
                 scenario::ScenarioPlayer* seer = scripted.get();
@@ -405,6 +471,15 @@ int main(int argc, char** argv)
                         const auto* label = step ? step->GetComponent<engine::Text>() : nullptr;
                         text += " tutorial \"" + (label ? label->text() : std::string()) + "\"";
                     }
+                    // A hint replay on screen: its slot and how long it is.
+                    if (auto* replay = game->guiManager ? dynamic_cast<RacePanelBackPlayController*>(
+                                                              game->guiManager->GetPanel("RacePanelBackPlay"))
+                                                        : nullptr) {
+                        const auto shown = replay->dic.find(replay->curIndex);
+                        text += " replay slot " + std::to_string(replay->curIndex + 1) +
+                                (shown == replay->dic.end() ? std::string(" (not fetched)")
+                                                            : " (" + std::to_string(shown->second.list.size()) + " frames)");
+                    }
                     const auto& tips = seer->Tips();
                     if (!tips.empty()) {
                         text += " tip \"" + tips.back() + "\"";
@@ -417,18 +492,20 @@ int main(int argc, char** argv)
                     }
                     return text;
                 };
-                // Tips reach the script too, by key and as shown.
-                auto shown = ClientTools::ShowTipsSink;
-                ClientTools::ShowTipsSink = [seer, shown](const std::string& key) {
-                    seer->NoteTip(key);
-                    const std::string text = StringConfDataProvider::GetInstance().GetValue(key);
-                    if (text != key) {
-                        seer->NoteTip(text);
+                // Every tip the panel manager shows reaches the script, by key and as shown
+                // (hooked once the manager is there, before the first frame's tips).
+                hookTips = [game, seer] {
+                    if (!game->guiManager || game->guiManager->onTip) {
+                        return;
                     }
-                    if (shown) {
-                        shown(key);
-                    }
+                    game->guiManager->onTip = [seer](const std::string& given, const std::string& shown) {
+                        seer->NoteTip(given);
+                        if (shown != given) {
+                            seer->NoteTip(shown);
+                        }
+                    };
                 };
+                hookTips();
             }
             if (!script) {
                 auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
@@ -456,12 +533,15 @@ int main(int argc, char** argv)
                     return true;
                 }
                 if (scripted) {
+                    hookTips();
                     scripted->Tick();
                     if (scripted->Ended()) {
                         return true;
                     }
-                    // A script ends the run when it is done: every line passed.
-                    if (scripted->GetState() == scenario::ScenarioPlayer::State::Finished && (race || !opt.stay)) {
+                    // A script ends the run when it is done: every line passed; with --stop-on
+                    // the run goes on until that panel opens.
+                    if (scripted->GetState() == scenario::ScenarioPlayer::State::Finished && opt.stopOn.empty() &&
+                        (race || !opt.stay)) {
                         return true;
                     }
                 }
@@ -533,6 +613,11 @@ int main(int argc, char** argv)
         LoadingManager::GetInstance().RemoveChangeFunc(loadingToken);
     }
     GameLauncher::SetServerHosts(std::nullopt);
+    if (scriptedHost) {
+        // Its replies still on the way find the game gone: the host stops first.
+        engine::host::HostApplication::Uninstall();
+        scriptedHost->WaitIdle();
+    }
     // The game is gone; the server goes before the logic its handlers call.
     if (embedded) {
         embedded->Stop();

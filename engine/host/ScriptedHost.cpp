@@ -7,6 +7,15 @@
 
 namespace engine::host {
 
+std::shared_ptr<ScriptedHost> ScriptedHost::ForPlay()
+{
+    auto host = std::make_shared<ScriptedHost>();
+    host->SetChannel("scripted");
+    host->SetAdvertAnswer(0);
+    host->SetAuthAnswer(std::pair<std::string, int>(TestAccountCode, 0));
+    return host;
+}
+
 ScriptedHost::ScriptedHost() : worker_([this] { Run(); }) {}
 
 ScriptedHost::~ScriptedHost()

@@ -33,6 +33,13 @@ namespace engine::host {
 
 class ScriptedHost : public NativeUtils, public WXSDK, public MainActivity {
 public:
+    // The sign-in code of the fixed test account the host plays with (ForPlay).
+    static constexpr const char* TestAccountCode = "carspot-test-account";
+
+    // A host for playing the game headless: channel "scripted", every advert watched to the
+    // end and every sign-in (WeChat or Google) answered at once with the test account.
+    static std::shared_ptr<ScriptedHost> ForPlay();
+
     ScriptedHost();
     ~ScriptedHost() override;
     ScriptedHost(const ScriptedHost&) = delete;

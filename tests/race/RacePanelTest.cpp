@@ -518,7 +518,9 @@ TEST_F(RacePanelTest, HintButton)
     EXPECT_TRUE(race->isGamePause);  // the dialog holds the race until its close
     dialog->OnClosed();
     EXPECT_FALSE(race->isGamePause);
-    // Unlocked: the hint of the next slot at once; a tap while it is pending does nothing.
+    // Unlocked: the hint of the next slot at once; a tap while it is pending does nothing. The
+    // server has no replay for it here (in place of the sample it keeps for that slot).
+    logic->Race().SetMapHint(3, 1, "");
     Player()->SaveMapHuiFangAD(3);
     panel->isCanClick = true;
     panel->OnBackPlay();

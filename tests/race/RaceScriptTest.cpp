@@ -7,6 +7,13 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/GameDataManager.h"
+#include "app/NewBackPlayData.h"
 #include "app/TimerManager.h"
 #include "data/config/MapDataProvider.h"
 #include "engine/Transform.h"
@@ -157,6 +164,62 @@ TEST_F(RaceScriptTest, StageThreeScriptParksBothSlotsAndReachesTheResult)
     EXPECT_EQ(EndResult(), EMRaceResult::Completed);
     EXPECT_TRUE(gui->GetPanel("UIResult"));
     EXPECT_EQ(panel->targetIndex, 2);
+}
+
+// The developer recorder on the stage-three script, one recording per slot (the second from
+// where the first parked), which made the hint replays the emulator serves for both slots.
+// With CARSPOT_WRITE_SAMPLE_REPLAYS set to a folder the recordings are written there.
+TEST_F(RaceScriptTest, TheRecordedDrivesOfBothStageThreeSlotsMatchTheSamples)
+{
+    const auto folder = data.Path() / "recordings";
+    ::setenv("CARSPOT_RECORDING_DIR", folder.c_str(), 1);
+    GameDataManager::GetInstance().IsCanLuZhiGamePlay = true;
+    int recording = -1;  // the slot being recorded, from 0
+    std::string failure;
+    const auto state = PlayFile("race-stage-3.txt", &failure, [&] {
+        auto& model = panel->raceCarModel;
+        if (!model) {
+            return;
+        }
+        if (recording >= 0 && panel->targetIndex != recording) {
+            // The slot is parked: its drive is done, the next one starts from here.
+            model->OnTestEnd(recording);
+            recording = -1;
+        }
+        if (recording < 0 && model->isCDTimeIng && panel->targetIndex < 2) {
+            panel->OnTestStart();
+            recording = panel->targetIndex;
+        }
+    });
+    ::unsetenv("CARSPOT_RECORDING_DIR");
+    GameDataManager::GetInstance().IsCanLuZhiGamePlay = false;
+    ASSERT_EQ(state, scenario::ScenarioPlayer::State::Finished) << failure << "; " << CarPose();
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    for (int slot = 1; slot <= 2; ++slot) {
+        const std::string name = "3-" + std::to_string(slot) + ".txt";
+        const std::string recorded = read(folder / name);
+        ASSERT_FALSE(recorded.empty()) << name;
+        if (const char* out = std::getenv("CARSPOT_WRITE_SAMPLE_REPLAYS"); out && *out) {
+            std::filesystem::create_directories(out);
+            std::ofstream(std::filesystem::path(out) / name, std::ios::binary) << recorded;
+        }
+        const auto mine = NewGameBackPlayData::Parse(recorded);
+        mine.CheckFor(3, 2);
+        EXPECT_EQ(mine.partIndex, slot - 1);
+        const auto sample = NewGameBackPlayData::Parse(read(race_test::SourceDir() / "assets" / "Replays" / name));
+        ASSERT_EQ(mine.list.size(), sample.list.size()) << name;
+        for (std::size_t i = 0; i < mine.list.size(); ++i) {
+            const auto a = mine.list[i].Values(), b = sample.list[i].Values();
+            for (std::size_t k = 0; k < 4; ++k) {
+                ASSERT_NEAR(a[k], b[k], 0.01f) << name << " frame " << i << " value " << k;
+            }
+        }
+    }
 }
 
 TEST_F(RaceScriptTest, PillarScriptCrashesAndEndsCollidedLater)

@@ -45,6 +45,12 @@ void RouteTable::SetOperation(const std::string& operation, RouteHandler handler
     operations_[operation] = std::move(handler);
 }
 
+RouteHandler RouteTable::Operation(const std::string& operation) const
+{
+    const auto it = operations_.find(operation);
+    return it == operations_.end() ? RouteHandler() : it->second;
+}
+
 void RouteTable::SetDefault(RouteHandler handler) { default_ = std::move(handler); }
 
 void RouteTable::SetReport(const std::string& routeOrOperation, ReportHandler handler)

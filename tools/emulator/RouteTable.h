@@ -60,6 +60,8 @@ class RouteTable {
 public:
     void SetRoute(const std::string& route, RouteHandler handler);
     void SetOperation(const std::string& operation, RouteHandler handler);
+    // The handler set for an operation name; empty when there is none.
+    RouteHandler Operation(const std::string& operation) const;
     void SetDefault(RouteHandler handler);
     void SetReport(const std::string& routeOrOperation, ReportHandler handler);
     void Clear();

@@ -134,21 +134,34 @@ private:
     double elapsed_ = 0.0;
 };
 
+// Opens a panel as the game would, once the game could: before that (the login, the
+// loading screen) the line waits, up to its limit.
 class OpenStep : public ScenarioStep {
 public:
-    explicit OpenStep(std::string name) : name_(std::move(name)) {}
+    OpenStep(std::string name, double timeout) : name_(std::move(name)), timeout_(timeout) {}
     bool Tick(ScenarioPlayer& player) override
     {
-        if (!player.openPanel || !player.openPanel(name_)) {
-            player.Fail(fmt::format("line {}: open {}: the game has no opener of that name", line, name_));
+        const OpenAnswer answer =
+            player.openPanel ? player.openPanel(name_) : OpenAnswer::Refused("the game has no openers");
+        if (answer.kind == OpenAnswer::Kind::Opened) {
+            player.Log(fmt::format("open {}", name_));
+            return true;
+        }
+        if (answer.kind == OpenAnswer::Kind::Refused) {
+            player.Fail(fmt::format("line {}: open {}: {}", line, name_, answer.why));
             return false;
         }
-        player.Log(fmt::format("open {}", name_));
-        return true;
+        elapsed_ += engine::Time::UnscaledDeltaTime();
+        if (elapsed_ > timeout_) {
+            player.Fail(fmt::format("line {}: open {}: not possible within {} s: {}", line, name_, timeout_, answer.why));
+        }
+        return false;
     }
 
 private:
     std::string name_;
+    double timeout_;
+    double elapsed_ = 0.0;
 };
 
 // Waits until a text shows on screen, or until a tip with it was shown since the line began.
@@ -283,10 +296,11 @@ std::vector<ScenarioCommands::Command> MakeTable()
              return std::make_unique<PanelStep>(a.Word(0, "NAME"),
                                                 a.SecondsOr(1, "SECONDS", ScenarioCommands::PanelTimeoutSeconds));
          }},
-        {"open", "open NAME",
+        {"open", "open NAME [SECONDS]",
          [](Args a) {
-             a.Expect(1, 1, "open NAME");
-             return std::make_unique<OpenStep>(a.Word(0, "NAME"));
+             a.Expect(1, 2, "open NAME [SECONDS]");
+             return std::make_unique<OpenStep>(a.Word(0, "NAME"),
+                                               a.SecondsOr(1, "SECONDS", ScenarioCommands::OpenTimeoutSeconds));
          }},
         {"text", "text TEXT [SECONDS]",
          [](Args a) {

@@ -43,6 +43,8 @@ public:
 
     static constexpr double PointTimeoutSeconds = 10.0;
     static constexpr double PanelTimeoutSeconds = 30.0;
+    // How long open waits for the game to be able to open a panel (the login, the loading screen).
+    static constexpr double OpenTimeoutSeconds = 60.0;
 };
 
 }  // namespace scenario

@@ -77,52 +77,85 @@ void ScenarioPlayer::Tick()
     }
 }
 
+namespace {
+
+// Every object below t along parts[i..]: siblings may share a name (a panel opened twice).
+void Matches(engine::Transform* t, const std::vector<std::string_view>& parts, std::size_t i,
+             std::vector<engine::GameObject*>& out)
+{
+    if (i == parts.size()) {
+        out.push_back(t->GetGameObject());
+        return;
+    }
+    for (std::size_t c = 0; c < t->ChildCount(); ++c) {
+        engine::Transform* child = t->GetChild(c);
+        if (child->GetGameObject()->Name() == parts[i]) {
+            Matches(child, parts, i + 1, out);
+        }
+    }
+}
+
+// Of several objects on one path, the one the player sees: the first active one (a panel
+// opened again is shown while its older instance stays hidden), else the first.
+engine::GameObject* Seen(const std::vector<engine::GameObject*>& found)
+{
+    for (engine::GameObject* go : found) {
+        if (go->ActiveInHierarchy()) {
+            return go;
+        }
+    }
+    return found.empty() ? nullptr : found.front();
+}
+
+}  // namespace
+
 engine::GameObject* ScenarioPlayer::Find(std::string_view path) const
 {
     engine::World* world = engine::World::Current();
     if (!world || path.empty()) {
         return nullptr;
     }
-    const std::size_t slash = path.find('/');
-    const std::string_view first = path.substr(0, slash);
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = path.find('/', start);
+        parts.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    std::vector<engine::GameObject*> found;
+    // A root of that name, then the path below any root.
     for (engine::Scene* scene : world->Scenes()) {
         for (engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (root->Name() == first) {
-                if (slash == std::string_view::npos) {
-                    return root;
-                }
-                if (engine::Transform* t = root->GetTransform()->Find(path.substr(slash + 1))) {
-                    return t->GetGameObject();
-                }
+            if (root->Name() == parts.front()) {
+                Matches(root->GetTransform(), parts, 1, found);
             }
         }
     }
-    for (engine::Scene* scene : world->Scenes()) {
-        for (engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (engine::Transform* t = root->GetTransform()->Find(path)) {
-                return t->GetGameObject();
+    if (found.empty()) {
+        for (engine::Scene* scene : world->Scenes()) {
+            for (engine::GameObject* root : scene->GetRootGameObjects()) {
+                Matches(root->GetTransform(), parts, 0, found);
             }
         }
     }
-    // Then below the first object anywhere whose name is the path's first part, so a script
+    if (!found.empty()) {
+        return Seen(found);
+    }
+    // Then below the first objects anywhere whose name is the path's first part, so a script
     // says "PanelContainer/..." wherever the scene puts the container.
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     std::vector<engine::Transform*> level;
     for (engine::Scene* scene : world->Scenes()) {
         for (engine::GameObject* root : scene->GetRootGameObjects()) {
             level.push_back(root->GetTransform());
         }
     }
-    while (!level.empty()) {
+    while (!level.empty() && found.empty()) {
         std::vector<engine::Transform*> next;
         for (engine::Transform* t : level) {
-            if (t->GetGameObject()->Name() == first) {
-                if (rest.empty()) {
-                    return t->GetGameObject();
-                }
-                if (engine::Transform* found = t->Find(rest)) {
-                    return found->GetGameObject();
-                }
+            if (t->GetGameObject()->Name() == parts.front()) {
+                Matches(t, parts, 1, found);
             }
             for (std::size_t i = 0; i < t->ChildCount(); ++i) {
                 next.push_back(t->GetChild(i));
@@ -130,7 +163,7 @@ engine::GameObject* ScenarioPlayer::Find(std::string_view path) const
         }
         level = std::move(next);
     }
-    return nullptr;
+    return Seen(found);
 }
 
 engine::GameObject* ScenarioPlayer::FindText(std::string_view text) const

@@ -20,6 +20,25 @@ namespace scenario {
 //
 //     scenario::ScenarioPlayer player(scenario::ScenarioScript::ReadFile(path), isPanelOpen);
 //     runner.SetStopCondition([&] { player.Tick(); return player.Ended(); });
+// What the game answers when a script asks it to open a panel: opened, not yet (the game
+// is not at a point where it could; the line waits and asks again) or refused (the line
+// fails with the reason). A plain bool is opened or "no opener of that name".
+struct OpenAnswer {
+    enum class Kind { Opened, NotYet, Refused };
+    Kind kind = Kind::Refused;
+    std::string why;
+
+    OpenAnswer(bool opened)  // NOLINT(google-explicit-constructor): the openers' plain answer
+        : kind(opened ? Kind::Opened : Kind::Refused), why(opened ? "" : "the game has no opener of that name")
+    {
+    }
+    static OpenAnswer NotYet(std::string why) { return OpenAnswer(Kind::NotYet, std::move(why)); }
+    static OpenAnswer Refused(std::string why) { return OpenAnswer(Kind::Refused, std::move(why)); }
+
+private:
+    OpenAnswer(Kind k, std::string w) : kind(k), why(std::move(w)) {}
+};
+
 class ScenarioPlayer {
 public:
     enum class State {
@@ -40,10 +59,10 @@ public:
     const std::string& StoppedOn() const { return stoppedOn_; }
     // Where the player writes what it does; the engine's info log by default.
     std::function<void(const std::string&)> log;
-    // The game's side, filled by whoever runs the script: opening a panel by name (false when
-    // the game has no opener of that name) and what the player sees now (open panels, the
-    // last tips, the requests sent), which every finished or failed line is logged with.
-    std::function<bool(const std::string& panelName)> openPanel;
+    // The game's side, filled by whoever runs the script: opening a panel by name (see
+    // OpenAnswer) and what the player sees now (open panels, the last tips, the requests
+    // sent), which every finished or failed line is logged with.
+    std::function<OpenAnswer(const std::string& panelName)> openPanel;
     std::function<std::string()> sight;
     // The game reports each tip it shows; the tip command waits for one.
     void NoteTip(const std::string& text) { tips_.push_back(text); }

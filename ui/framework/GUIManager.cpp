@@ -373,11 +373,14 @@ IPanel* GUIManager::TopPanel() const
 
 void GUIManager::ShowTips(const std::string& str, bool IsNeedGet)
 {
+    const std::string text = IsNeedGet ? StringConfDataProvider::GetInstance().GetValue(str) : str;
+    if (onTip) {
+        onTip(str, text);
+    }
     auto* tips = dynamic_cast<UITipsController*>(GetPanel(UIName::UITips));
     if (!tips) {
         return;
     }
-    const std::string text = IsNeedGet ? StringConfDataProvider::GetInstance().GetValue(str) : str;
     tips->GetGameObject()->SetActive(true);
     tips->ShowTips(text);
 }

@@ -104,6 +104,9 @@ public:
     void CheckDefaultDepth();
 
     void ShowTips(const std::string& str, bool IsNeedGet = true) override;
+    // Hears every tip ShowTips is given: what it was given and the text it shows (tools that
+    // watch the game, such as an input script's tip command).
+    std::function<void(const std::string& given, const std::string& shown)> onTip;
     void ShowGameTips(std::shared_ptr<UIGameTipsData> data);
     void ClosedGameTips();
     void ShowWaiting(const Orvan::IPromise& promise);

@@ -13,7 +13,25 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/RegularFile.h"
 #include "net/OrvanDeltaWriter.h"
+#include "data/entities/GDAward.h"
+#include "net/messages/ReqAtlasBuyTrial.h"
 #include "net/messages/ReqAtlasRecoverAP.h"
+#include "net/messages/ReqEndRaceAtlas.h"
+#include "net/messages/ReqEndRaceAtlasDouble.h"
+#include "net/messages/ReqGetAchievementAward.h"
+#include "net/messages/ReqGetTaskAward.h"
+#include "net/messages/RespAtlasBuy.h"
+#include "net/messages/RespBuildBuilding.h"
+#include "net/messages/RespBuyRandomCar.h"
+#include "net/messages/RespChangeParkingMap.h"
+#include "net/messages/RespCollectBuildingGold.h"
+#include "net/messages/RespRerollLastCar.h"
+#include "net/messages/RespSearchChallengeTarget.h"
+#include "net/messages/RespShopBuy.h"
+#include "net/messages/RespUpgradeBuilding.h"
+#include "net/messages/RespUpgradeCar.h"
+#include "net/messages/RespUpgradeCarShop.h"
+#include "net/messages/RespUpgradeParkingMap.h"
 #include "net/messages/ReqAtlasSelectCar.h"
 #include "net/messages/ReqLogin.h"
 #include "net/messages/ReqPlatformLogin.h"
@@ -190,6 +208,8 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
         stage_->Install(r);
         customStages_->Install(r);
         challenge_->Install(r);
+        FollowDeeds(r);
+        FollowCharges(r);
         for (const char* report : {"TraceLog", "TraceUserSet"}) {
             r.SetReport(report, [this](RequestContext& c) {
                 std::lock_guard lock(mutex_);
@@ -197,6 +217,164 @@ GameLogic::GameLogic(GameServerEmulator& server, GameLogicOptions options) : ser
             });
         }
     });
+}
+
+void GameLogic::FollowDeeds(RouteTable& r)
+{
+    using Deed = TaskLogic::Deed;
+    using Deeds = std::function<std::vector<Deed>(RequestContext&, const RouteReply&)>;
+    // After the handler of an operation answered without an error, what the request did
+    // moves the tasks and achievements; their change reaches the client before the answer.
+    auto after = [this, &r](const char* operation, Deeds deeds) {
+        RouteHandler handler = r.Operation(operation);
+        if (!handler) {
+            return;
+        }
+        r.SetOperation(operation, [this, handler, deeds = std::move(deeds)](RequestContext& c) {
+            RouteReply reply = handler(c);
+            if (reply.code == 0) {
+                const auto owner = BalanceOf(c.Address());
+                for (const auto& deed : deeds(c, reply)) {
+                    if (owner) {
+                        tasks_->Record(c, owner->playerAddress, deed);
+                    }
+                }
+            }
+            return reply;
+        });
+    };
+    auto once = [](int32_t taskKind, int32_t achievementKind = 0) {
+        return [=](RequestContext&, const RouteReply&) { return std::vector<Deed>{{taskKind, achievementKind, 1}}; };
+    };
+    // The number of cars in the collection, once a request may have changed it.
+    auto carsOwned = [this](RequestContext& c) {
+        std::vector<Deed> deeds;
+        auto lock = Lock();
+        if (const Player* p = OwnerAtLocked(c.Address())) {
+            deeds.push_back({0, TaskLogic::AchievementCarsOwned,
+                             static_cast<int64_t>(p->cars.size() + p->boxCars.size()), true});
+        }
+        return deeds;
+    };
+    // A request whose BonusType says an advert was watched to the end.
+    auto advert = [](auto decoded) {
+        return [](RequestContext& c, const RouteReply&) {
+            const auto request = Decode<decltype(decoded)>(c);
+            return request.BonusType == EMAdBonusType::AdVideo ? std::vector<Deed>{{TaskLogic::TaskAdverts, 0, 1}}
+                                                               : std::vector<Deed>{};
+        };
+    };
+    after("Parking", once(TaskLogic::TaskParks, TaskLogic::AchievementParks));
+    after("EndRaceAtlas", [](RequestContext& c, const RouteReply&) {
+        const auto request = Decode<ReqEndRaceAtlas>(c);
+        return request.Result == EMRaceResult::Completed ? std::vector<Deed>{{TaskLogic::TaskStagesCleared, 0, 1}}
+                                                         : std::vector<Deed>{};
+    });
+    after("UpgradeCar", once(TaskLogic::TaskCarLevelUps));
+    after("CollectBuildingGold", [](RequestContext&, const RouteReply& reply) {
+        RespCollectBuildingGold answer;
+        answer.Unmarshal(reply.body, 0, static_cast<int32_t>(reply.body.size()));
+        int64_t gold = 0;
+        if (answer.Awards) {
+            for (const auto& [key, award] : *answer.Awards) {
+                if (award && award->ItemId == ProgressStore::GoldId && award->ItemCount > 0) {
+                    gold += award->ItemCount;
+                }
+            }
+        }
+        return gold > 0 ? std::vector<Deed>{{TaskLogic::TaskGoldCollected, 0, gold}} : std::vector<Deed>{};
+    });
+    after("AdShopBuy", once(TaskLogic::TaskAdverts));
+    after("EndRaceAtlasDouble", advert(ReqEndRaceAtlasDouble{}));
+    after("AtlasRecoverAP", advert(ReqAtlasRecoverAP{}));
+    after("GetTaskAward", advert(ReqGetTaskAward{}));
+    after("GetAchievementAward", advert(ReqGetAchievementAward{}));
+    for (const char* operation : {"AtlasBuy", "BuyRandomCar", "RerollLastCar", "SellCar", "EndChallenge", "RerollAward"}) {
+        after(operation, [carsOwned](RequestContext& c, const RouteReply&) { return carsOwned(c); });
+    }
+    after("AtlasBuyTrial", [carsOwned, advertOf = advert(ReqAtlasBuyTrial{})](RequestContext& c, const RouteReply& reply) {
+        auto deeds = advertOf(c, reply);
+        for (auto& deed : carsOwned(c)) {
+            deeds.push_back(deed);
+        }
+        return deeds;
+    });
+}
+
+std::optional<GameLogic::Balance> GameLogic::BalanceOf(const std::string& address)
+{
+    auto lock = Lock();
+    const Player* p = OwnerAtLocked(address);
+    return p ? std::optional(Balance{p->address, p->gold, p->diamond}) : std::nullopt;
+}
+
+template <typename Answer>
+void GameLogic::FollowCharge(RouteTable& r, const char* operation)
+{
+    RouteHandler handler = r.Operation(operation);
+    if (!handler) {
+        return;
+    }
+    r.SetOperation(operation, [this, handler](RequestContext& c) {
+        const auto before = BalanceOf(c.Address());
+        RouteReply reply = handler(c);
+        const auto after = reply.code == 0 && before ? BalanceOf(c.Address()) : std::nullopt;
+        if (!after || (after->gold == before->gold && after->diamond == before->diamond)) {
+            return reply;
+        }
+        // The balance the charge left, ahead of the answer, whatever the handler sent.
+        c.Notify(after->playerAddress + ".$update$", Orvan::DeltaWriter()
+                                                        .Int64(player_fields::Gold, after->gold)
+                                                        .Int64(player_fields::Diamond, after->diamond)
+                                                        .Bytes());
+        // The amount spent goes into the answer's awards as a negative count: the screen
+        // hands them to the award display, which brings the top bar to the new balance.
+        Answer answer;
+        answer.Unmarshal(reply.body, 0, static_cast<int32_t>(reply.body.size()));
+        if (!answer.Awards) {
+            answer.Awards = std::make_shared<Orvan::OrderedMap<int32_t, std::shared_ptr<GDAward>>>();
+        }
+        bool added = false;
+        for (const auto& [itemId, spent] : {std::pair(ProgressStore::GoldId, before->gold - after->gold),
+                                            std::pair(ProgressStore::DiamondId, before->diamond - after->diamond)}) {
+            if (spent <= 0) {
+                continue;
+            }
+            bool shown = false;
+            int32_t key = itemId;
+            for (const auto& [k, award] : *answer.Awards) {
+                shown = shown || (award && award->ItemId == itemId && award->ItemCount < 0);
+                key = std::max(key, k + 1);
+            }
+            if (shown) {
+                continue;
+            }
+            auto award = std::make_shared<GDAward>();
+            award->ItemId = itemId;
+            award->ItemCount = -spent;
+            answer.Awards->Put(answer.Awards->Find(itemId) ? key : itemId, award);
+            added = true;
+        }
+        if (added) {
+            reply.body = answer.Marshal();
+        }
+        return reply;
+    });
+}
+
+void GameLogic::FollowCharges(RouteTable& r)
+{
+    FollowCharge<RespSearchChallengeTarget>(r, "SearchChallengeTarget");
+    FollowCharge<RespShopBuy>(r, "ShopBuy");
+    FollowCharge<RespAtlasBuy>(r, "AtlasBuy");
+    FollowCharge<RespBuyRandomCar>(r, "BuyRandomCar");
+    FollowCharge<RespRerollLastCar>(r, "RerollLastCar");
+    FollowCharge<RespUpgradeCarShop>(r, "UpgradeCarShop");
+    FollowCharge<RespUpgradeCar>(r, "UpgradeCar");
+    FollowCharge<RespBuildBuilding>(r, "BuildBuilding");
+    FollowCharge<RespUpgradeBuilding>(r, "UpgradeBuilding");
+    FollowCharge<RespUpgradeParkingMap>(r, "UpgradeParkingMap");
+    FollowCharge<RespChangeParkingMap>(r, "ChangeParkingMap");
 }
 
 GameLogic::~GameLogic()
@@ -239,6 +417,17 @@ GameLogic::Player& GameLogic::NewPlayer(const std::string& token)
     player.gold = rules.defaultGold;
     player.diamond = rules.defaultDiamond;
     player.parkingMapId = rules.parkingMapId;
+    if (options_.preparedPlayers) {
+        if (rules.race && !rules.race->stages.empty()) {
+            player.maxCompletedMapId = std::max(player.maxCompletedMapId, rules.race->stages.rbegin()->first - 1);
+        }
+        // The finished tutorial functions, as the client saves them.
+        player.clientSaves["guide"] = "1|2|3|4|5";
+        player.gold = std::max(player.gold, GameLogicOptions::PreparedGold);
+        player.authorized = true;
+        player.authorizedPlatform = 1;  // EMPlatform Wechat
+        player.boundAccount = std::string("1:") + GameLogicOptions::PreparedAccount + "-" + player.id;
+    }
     park_->NewPark(player.park, player.id, player.id + "-1", player.maxCompletedMapId);
     // The park's layout is the one the player's park record names.
     player.parkingMapId = player.park.mapTemplateId;
@@ -259,6 +448,8 @@ void GameLogic::SendPlayer(RequestContext& c, const Player& player) const
     auto full = PlayerRecord::Full(player);
     full.Record(12, park_->ParkRecord(player.park));
     c.Notify(player.address + ".$update$", full.Bytes());
+    tasks_->Settle(player.address, player.maxCompletedMapId,
+                   static_cast<int64_t>(player.cars.size() + player.boxCars.size()));
     c.Notify(player.address + ".$update$", progress_->LoginDelta(player.address));
     rank_->SendLogin(c, player.id);
     stage_->SendLogin(c, player);
@@ -529,18 +720,7 @@ bool GameLogic::GarageEdit(const std::string& address, const GarageLogic::Change
                            GarageLogic::Notes& notes)
 {
     auto lock = Lock();
-    Player* player = PlayerAtLocked(address);
-    if (!player) {
-        // A car's request: the player who owns that car.
-        for (auto& [id, p] : playersById_) {
-            for (const auto& [templateId, carId] : p.cars) {
-                player = PlayerRecord::CarAddressOf(carId) == address ? &p : player;
-            }
-            for (const auto& [carId, templateId] : p.boxCars) {
-                player = PlayerRecord::CarAddressOf(carId) == address ? &p : player;
-            }
-        }
-    }
+    Player* player = OwnerAtLocked(address);
     if (!player) {
         return false;
     }
@@ -585,6 +765,27 @@ GameLogic::Player* GameLogic::PlayerAtLocked(const std::string& address)
     for (auto& [id, p] : playersById_) {
         if (p.address == address) {
             return &p;
+        }
+    }
+    return nullptr;
+}
+
+GameLogic::Player* GameLogic::OwnerAtLocked(const std::string& address)
+{
+    if (Player* player = PlayerAtLocked(address)) {
+        return player;
+    }
+    // A car's request: the player who owns that car.
+    for (auto& [id, p] : playersById_) {
+        for (const auto& [templateId, carId] : p.cars) {
+            if (PlayerRecord::CarAddressOf(carId) == address) {
+                return &p;
+            }
+        }
+        for (const auto& [carId, templateId] : p.boxCars) {
+            if (PlayerRecord::CarAddressOf(carId) == address) {
+                return &p;
+            }
         }
     }
     return nullptr;

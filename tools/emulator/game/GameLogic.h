@@ -61,6 +61,12 @@ struct GameLogicOptions {
     bool testMode = false;  // GM routes answer only in test mode
     GameRules rules;
     std::function<uint64_t()> clock;  // server milliseconds; the system clock when unset
+    // New players start prepared for scripts that begin deep in the game: every stage but
+    // the last cleared, every tutorial finished, PreparedGold gold and signed in to a
+    // platform (the binding of PreparedAccount).
+    bool preparedPlayers = false;
+    static constexpr int64_t PreparedGold = 5000;
+    static constexpr const char* PreparedAccount = "prepared";
 };
 
 // One recorded trace report.
@@ -148,6 +154,22 @@ public:
     StageLogic& Stages() { return *stage_; }
 
 private:
+    // Wraps the routes whose requests move tasks and achievements (parks, cleared stages,
+    // level-ups, collected gold, adverts, the cars owned).
+    void FollowDeeds(RouteTable& r);
+    // Wraps the routes that charge gold or diamonds: the new balance goes out as "$update$"
+    // before the answer, and the answer's Awards carry what was spent (negative counts).
+    void FollowCharges(RouteTable& r);
+    template <typename Answer>
+    void FollowCharge(RouteTable& r, const char* operation);
+    // The player at an address, or the one owning the car there.
+    Player* OwnerAtLocked(const std::string& address);
+    struct Balance {
+        std::string playerAddress;
+        int64_t gold = 0;
+        int64_t diamond = 0;
+    };
+    std::optional<Balance> BalanceOf(const std::string& address);  // of OwnerAtLocked
     RouteReply PlatformLogin(RequestContext& c);
     RouteReply Login(RequestContext& c);
     RouteReply UpdateClientSave(RequestContext& c);

@@ -68,6 +68,7 @@ ProgressRules ProgressRules::FromConfig(const nlohmann::json& config)
         Task t;
         t.id = static_cast<int32_t>(Number(r, "Tasks", i, "Id"));
         t.belong = static_cast<int32_t>(Number(r, "Tasks", i, "Belong"));
+        t.type = static_cast<int32_t>(Number(r, "Tasks", i, "Type", false));
         t.target = Number(r, "Tasks", i, "Target");
         t.rewardId = static_cast<int32_t>(Number(r, "Tasks", i, "RewardId"));
         t.rewardNum = Number(r, "Tasks", i, "RewardNum");

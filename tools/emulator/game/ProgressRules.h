@@ -13,6 +13,7 @@ struct ProgressRules {
     struct Task {
         int32_t id = 0;
         int32_t belong = 0;  // 1 daily, 2 weekly
+        int32_t type = 0;    // what it counts (TaskLogic::TaskKind)
         int64_t target = 0;
         int32_t rewardId = 0;
         int64_t rewardNum = 0;

@@ -1,5 +1,6 @@
 #include "tools/emulator/game/TaskLogic.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -271,6 +272,85 @@ std::vector<uint8_t> TaskLogic::ReachedNotify(const std::vector<int32_t>& reache
         notify.TemplateIDs->Put(static_cast<int32_t>(i), reached[i]);
     }
     return notify.Marshal();
+}
+
+void TaskLogic::Record(RequestContext& c, const std::string& playerAddress, const Deed& deed)
+{
+    Orvan::DeltaWriter delta;
+    std::vector<int32_t> finished;
+    std::vector<int32_t> reached;
+    auto next = [&deed](int64_t progress, int64_t target) {
+        const int64_t moved = deed.absolute ? deed.amount : progress + deed.amount;
+        return std::clamp<int64_t>(moved, 0, std::max<int64_t>(target, 0));
+    };
+    store_.With(playerAddress, [&](PlayerProgress& p) {
+        Orvan::MapDelta tasks;
+        for (auto& [templateId, task] : p.tasks) {
+            const auto* row = store_.Rules().FindTask(templateId);
+            if (deed.taskKind == 0 || !row || row->type != deed.taskKind || task.isGot) {
+                continue;
+            }
+            const int64_t progress = next(task.progress, row->target);
+            if (progress == task.progress) {
+                continue;
+            }
+            if (task.progress < row->target && progress >= row->target) {
+                finished.push_back(templateId);
+            }
+            task.progress = progress;
+            tasks.Put(task.id, ProgressStore::TaskRecord(templateId, task));
+        }
+        Orvan::MapDelta achievements;
+        for (auto& [templateId, achievement] : p.achievements) {
+            const auto* row = store_.Rules().FindAchievement(templateId);
+            if (deed.achievementKind == 0 || !row || row->type != deed.achievementKind || achievement.isGot) {
+                continue;
+            }
+            const int64_t progress = next(achievement.progress, row->target);
+            if (progress == achievement.progress) {
+                continue;
+            }
+            if (achievement.progress < row->target && progress >= row->target) {
+                reached.push_back(templateId);
+            }
+            achievement.progress = progress;
+            achievements.Put(templateId, ProgressStore::AchievementRecord(templateId, achievement));
+        }
+        if (tasks.Count() > 0) {
+            delta.Map(player_fields::DailyTasks, tasks);
+        }
+        if (achievements.Count() > 0) {
+            delta.Map(player_fields::Achievements, achievements);
+        }
+    });
+    if (delta.Size() > 0) {
+        c.Notify(playerAddress + ".$update$", delta.Bytes());
+    }
+    if (!finished.empty()) {
+        NotifyFinishTask notify;
+        notify.TemplateIDs = std::make_shared<Orvan::OrderedMap<int32_t, int32_t>>();
+        for (size_t i = 0; i < finished.size(); ++i) {
+            notify.TemplateIDs->Put(static_cast<int32_t>(i), finished[i]);
+        }
+        c.Notify(playerAddress + ".FinishTask", notify.Marshal());
+    }
+    if (!reached.empty()) {
+        c.Notify(playerAddress + ".ReachAchievement", ReachedNotify(reached));
+    }
+}
+
+void TaskLogic::Settle(const std::string& playerAddress, int32_t maxCompletedMapId, int64_t carsOwned)
+{
+    std::vector<int32_t> reached;
+    FollowStage(playerAddress, maxCompletedMapId, false, reached);
+    store_.With(playerAddress, [&](PlayerProgress& p) {
+        for (auto& [templateId, achievement] : p.achievements) {
+            const auto* row = store_.Rules().FindAchievement(templateId);
+            if (row && row->type == AchievementCarsOwned && !achievement.isGot) {
+                achievement.progress = std::clamp<int64_t>(carsOwned, 0, std::max<int64_t>(row->target, 0));
+            }
+        }
+    });
 }
 
 void TaskLogic::SetMaxCompletedMapId(const std::string& playerAddress, int32_t mapId)

@@ -103,13 +103,13 @@ VerificationService::VerificationService() : impl_(std::make_unique<Impl>())
 
 VerificationService::~VerificationService() { Stop(); }
 
-void VerificationService::Start()
+void VerificationService::Start(uint16_t port)
 {
     if (impl_->thread.joinable()) {
         return;
     }
     impl_->io.restart();
-    impl_->acceptor = std::make_unique<tcp::acceptor>(impl_->io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    impl_->acceptor = std::make_unique<tcp::acceptor>(impl_->io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
     impl_->port = impl_->acceptor->local_endpoint().port();
     impl_->Accept();
     impl_->thread = std::thread([this] { impl_->io.run(); });
@@ -131,6 +131,7 @@ void VerificationService::Stop()
 uint16_t VerificationService::Port() const { return impl_->port; }
 std::string VerificationService::BaseUrl() const { return "https://127.0.0.1:" + std::to_string(impl_->port); }
 const std::string& VerificationService::CaFile() const { return impl_->authority.caFile; }
+const std::string& VerificationService::CaCertificatePem() const { return impl_->authority.caCertificatePem; }
 
 void VerificationService::Reject(const std::string& name, const std::string& idCard)
 {

@@ -30,11 +30,13 @@ public:
     VerificationService(const VerificationService&) = delete;
     VerificationService& operator=(const VerificationService&) = delete;
 
-    void Start();
+    // Listens on 127.0.0.1 at this port (0: one the system picks).
+    void Start(uint16_t port = 0);
     void Stop();
     uint16_t Port() const;
     std::string BaseUrl() const;  // "https://127.0.0.1:port"
     const std::string& CaFile() const;
+    const std::string& CaCertificatePem() const;
 
     void Reject(const std::string& name, const std::string& idCard);
     void SetMode(Mode mode);

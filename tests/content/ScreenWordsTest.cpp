@@ -261,7 +261,7 @@ TEST_F(ScreenWordsTest, TheTaskScriptClaimsTheFirstOfTwoFinishedTasks)
     const int64_t gold = player->Gold;
 
     scenario::ScenarioPlayer script(
-        scenario::ScenarioScript::ReadFile(SourceDir() / "tools" / "scenario" / "scripts" / "task-claim.txt"),
+        scenario::ScenarioScript::ReadFile(SourceDir() / "tests" / "content" / "scripts" / "task-claim.txt"),
         [this](const std::string& name) { return Open(name); });
     script.openPanel = [this](const std::string& name) {
         return name == "UITask" && gui->PushPanel<UITaskController>("UITask") != nullptr;

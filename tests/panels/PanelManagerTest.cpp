@@ -290,3 +290,25 @@ TEST_F(PanelManagerTest, OpeningsOfConfiguredPanelsAreTraced)
     ConstValueDataProvider::GetInstance().InitJson(nullptr);
     EXPECT_EQ(traced, std::vector<std::string>{"PanelOpen:TestFull"});
 }
+
+TEST_F(PanelManagerTest, TheTutorialOverlaysStayAboveAFullScenePanelOpenedAfterThem)
+{
+    gui->AddDefaultPanel();
+    PushTest<FullPanel>("TestFull");
+    for (const char* name : {"UIGuide", "IUIGuide"}) {
+        SCOPED_TRACE(name);
+        IPanel* overlay = std::string(name) == "UIGuide"
+                              ? gui->PushPanel(name, std::make_shared<Guide>())
+                              : gui->PushPanel(name, std::make_shared<NewGuide>());
+        ASSERT_NE(overlay, nullptr);
+        // The park editor (full scene) opens while the step shows.
+        auto* editor = PushTest<FullPanel>("TestFullB");
+        EXPECT_TRUE(overlay->gameObject()->ActiveSelf());
+        EXPECT_GT(overlay->gameObject()->GetTransform()->GetSiblingIndex(),
+                  editor->GetTransform()->GetSiblingIndex());
+        EXPECT_EQ(gui->TopPanel(), editor);
+        gui->PopPanel();
+        EXPECT_EQ(gui->GetPanel(name), overlay);
+        gui->ClosePanel(name);
+    }
+}

@@ -229,7 +229,10 @@ void GUIManager::AfterCreate(const std::string& panelName, IPanel& panel, bool i
         }
     }
     _PanelsDic[panelName] = &panel;
-    if (!isdefault && panelName != UIName::IUIGuide) {
+    // The tutorial overlays sit above the panel stack, never in it: a full-scene screen opened
+    // while a step shows (the park editor over the hub's step) leaves the step visible and
+    // its button pressable.
+    if (!isdefault && panelName != UIName::IUIGuide && panelName != UIName::UIGuide) {
         panelStack.emplace_back(&panel);
     }
 }
@@ -310,6 +313,9 @@ void GUIManager::CheckDefaultDepth()
         }
     }
     if (IPanel* guide = GetPanel(UIName::IUIGuide)) {
+        SetDepth(guide, s + 4);
+    }
+    if (IPanel* guide = GetPanel(UIName::UIGuide)) {
         SetDepth(guide, s + 4);
     }
     if (IPanel* reconnect = GetPanel(UIName::UIReconnect)) {

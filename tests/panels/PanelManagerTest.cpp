@@ -208,8 +208,10 @@ TEST_F(PanelManagerTest, CloseAllKeepsTheBottomPanel)
     auto* bottom = PushTest<FullPanel>("TestFull");
     PushTest<PlainPanel>("TestPlainB");
     ASSERT_NE(gui->PushPanel("IUIGuide", std::make_shared<NewGuide>()), nullptr);
+    ASSERT_NE(gui->PushPanel("UIGuide", std::make_shared<Guide>()), nullptr);
     ASSERT_NE(gui->PushPanel("UIReconnect"), nullptr);
     gui->CloseAllPanel();
+    EXPECT_EQ(gui->GetPanel("UIGuide"), nullptr);
     EXPECT_EQ(gui->TopPanel(), bottom);
     EXPECT_EQ(gui->GetAllPanel<IPanel>().size(), 1u);
     EXPECT_EQ(gui->GetPanel("IUIGuide"), nullptr);

@@ -395,8 +395,13 @@ void GUIManager::CloseAllPanel()
         engine::LogError("关闭 UIReconnect");
         PopPanel();
     }
-    const auto it = _PanelsDic.find(UIName::IUIGuide);
-    if (it != _PanelsDic.end()) {
+    // The tutorial overlays are above the stack, so they go here (the older one was stacked
+    // once and went with the pops).
+    for (const char* overlay : {UIName::IUIGuide, UIName::UIGuide}) {
+        const auto it = _PanelsDic.find(overlay);
+        if (it == _PanelsDic.end()) {
+            continue;
+        }
         IPanel* guide = it->second.Get();
         _PanelsDic.erase(it);
         if (guide) {

@@ -59,31 +59,20 @@
 #include "app/GameLauncher.h"
 #include "app/LoadingManager.h"
 #include "app/UpdateManager.h"
-#include "cars/CarsOpeners.h"
-#include "race/IUICustomMapOpeners.h"
-#include "cars/RegisterCarsTypes.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/assets/AssetSystem.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/assets/Template.h"
 #include "engine/net/WebSocketUrl.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/RegularFile.h"
+#include "main/GameComposition.h"
 #include "main/HeadlessPlayer.h"
 #include "park/MeParkingMapScene.h"
-#include "park/ParkPanelOpeners.h"
-#include "park/RegisterParkTypes.h"
 #include "park/UIMapEditScene.h"
 #include "main/HeadlessRace.h"
-#include "cars/UIAchievementController.h"
-#include "cars/UITaskController.h"
-#include "race/RacePanelBackPlayController.h"
-#include "race/RegisterRaceTypes.h"
 #include "race/StageFlowScreens.h"
-#include "race/UIChallengeRaceData.h"
 #include "app/ClientTools.h"
 #include "data/config/StringConfDataProvider.h"
 #include "tools/emulator/GameServerEmulator.h"
@@ -98,9 +87,7 @@
 #include "app/HostBridgeVariant.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/GUIManager.h"
-#include "ui/screens/UILoginController.h"
 #include "ui/screens/UIRealNameController.h"
-#include "ui/framework/GameUiLayer.h"
 #include "ui/screens/UILoadingController.h"
 
 namespace {
@@ -109,8 +96,6 @@ constexpr int kLoggedIn = 0;
 constexpr int kTimeUp = 1;
 constexpr int kBadArgument = 2;
 constexpr int kStartupStopped = 3;
-
-constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
 
 constexpr const char* kUsage =
     "usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] "
@@ -188,36 +173,6 @@ std::filesystem::path ContentPack(const std::string& named, const std::filesyste
     }
 #endif
     return programFolder / "assets";
-}
-
-// Loads and instantiates the start scene; the launcher in it wakes and starts the game.
-GameLauncher* LoadStartScene(std::string& error)
-{
-    auto& assets = engine::AssetSystem::Instance();
-    auto load = assets.LoadAsset(kStartScene, engine::AssetKind::Template);
-    for (int i = 0; i < 1000 && !load->IsDone(); ++i) {
-        assets.Update();
-    }
-    if (!load->IsDone() || !load->Succeeded()) {
-        error = "the start scene \"" + std::string(kStartScene) + "\" did not load" +
-                (load->IsDone() ? ": " + engine::ExceptionMessage(load->Exception()) : std::string());
-        return nullptr;
-    }
-    auto scene = std::dynamic_pointer_cast<engine::Template>(load->Result());
-    engine::GameObject* root = nullptr;
-    try {
-        root = engine::Instantiate(*scene);
-    } catch (const std::exception& e) {
-        error = std::string("the start scene could not be built: ") + e.what();
-        return nullptr;
-    }
-    engine::GameObject* launcher = root ? engine::GameObject::Find("Launcher") : nullptr;
-    auto* component = launcher ? launcher->GetComponent<GameLauncher>() : nullptr;
-    if (!component || !component->game) {
-        error = "the start scene has no launcher";
-        return nullptr;
-    }
-    return component;
 }
 
 }  // namespace
@@ -378,18 +333,6 @@ int main(int argc, char** argv)
         engine::World world;
         world.MakeCurrent();
         engine::AssetSystem::Instance().SetContentRoot(content);
-        GameUiLayer::Install();
-        // The screens of the later folders fill in the panel manager's openers.
-        GameLauncher::SetUiFactory(
-            [](GameApplication& game, GameLauncher& launcher) -> std::unique_ptr<GameLauncher::UiLayer> {
-                auto layer = std::make_unique<GameUiLayer>(game, launcher);
-                InstallCarsOpeners(*layer->Gui());
-                StageFlowScreens::Install(*layer->Gui());
-                InstallCustomStageOpeners(*layer->Gui());
-                return layer;
-            });
-        RegisterCarsTypes();
-        RegisterParkTypes();
         GameLauncher::SetServerHosts(hosts);
         const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {
             const auto* text = std::any_cast<std::string>(&payload);
@@ -397,7 +340,7 @@ int main(int argc, char** argv)
         });
 
         std::string error;
-        GameLauncher* launcher = LoadStartScene(error);
+        GameLauncher* launcher = GameComposition::LoadStartScene(error);
         if (!launcher) {
             engine::LogErrorF("carspot: start-up stopped: {}", error);
             exitCode = kStartupStopped;
@@ -429,27 +372,13 @@ int main(int argc, char** argv)
                         StageFlowScreens::OpenStageSelection(game);
                         return true;
                     }
-                    if (name == "IUIMain" && game->guiManager && game->guiManager->openers.openMainMenu) {
-                        game->guiManager->openers.openMainMenu();
-                        return true;
-                    }
-                    // As the main menu's ranking button opens it for an unbound account.
-                    if (name == "UILogin" && game->guiManager) {
-                        return game->guiManager->PushPanel<UILoginController>("UILogin", std::make_shared<UILoginData>()) !=
-                               nullptr;
-                    }
-                    // As the top bar's tasks and achievements tabs open them.
-                    if (name == "UITask" && game->guiManager) {
-                        return game->guiManager->PushPanel<UITaskController>("UITask", std::make_shared<UITaskData>()) !=
-                               nullptr;
-                    }
-                    if (name == "UIAchievement" && game->guiManager) {
-                        return game->guiManager->PushPanel<UIAchievementController>(
-                                   "UIAchievement", std::make_shared<UIAchievementData>()) != nullptr;
-                    }
-                    if (name == "UIChallenge") {
-                        // As the park hub opens it: without a target.
-                        return ParkPanelOpeners::Instance().OpenChallenge(game, std::make_shared<UIChallengeData>());
+                    // The main menu; the account binding as the main menu's ranking button opens
+                    // it for an unbound account; the tasks and achievements as the top bar's tabs
+                    // open them; the challenge search as the park hub opens it (without a
+                    // target): each with its default show data.
+                    if (name == "IUIMain" || name == "UILogin" || name == "UITask" || name == "UIAchievement" ||
+                        name == "UIChallenge") {
+                        return GUIManager::PushPanelOn(game, name);
                     }
                     return scenario::OpenAnswer::Refused("the game has no opener of that name");
                 };
@@ -511,13 +440,6 @@ int main(int argc, char** argv)
                 auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
                 player->Attach(*game);
             }
-            InstallParkHub(*game);
-            ParkPanelOpeners::Instance().carMenu = OpenGarageCarMenu;
-            ParkPanelOpeners::Instance().carMenuCar = GarageCarMenuCar;
-            ParkPanelOpeners::Instance().stageSelection = [](GameApplication* g, std::shared_ptr<IUIMapData> data) {
-                StageFlowScreens::OpenStageSelection(g, data ? data->mapConf : nullptr);
-                return true;
-            };
 
             HeadlessRace* race = nullptr;
             if (raceStage > 0) {
@@ -528,6 +450,7 @@ int main(int argc, char** argv)
             engine::HeadlessRunner runner(world, opt.runner);
             const auto wallStart = std::chrono::steady_clock::now();
             bool announced = false;
+            bool parkOpened = false;
             runner.SetStopCondition([&] {
                 if (!game->StartupFailure().empty()) {
                     return true;
@@ -564,13 +487,16 @@ int main(int argc, char** argv)
                     }
                     engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", game->gameData->PlayerAddress,
                                      UILoadingController::instance ? UILoadingController::instance->EndCount() : 0);
-                    if (opt.park) {
-                        game->showUIMain();
-                        const auto* scene = GameDataManager::GetInstance().scene.Get();
-                        const auto* view = scene ? scene->scriptUIMainScene.Get() : nullptr;
-                        engine::LogInfoF("park hub {}: {} cars parked", view ? "open" : "not open",
-                                         view ? view->carGuidObjs.size() : 0);
-                    }
+                }
+                // The hub opens once the start sequence has left the player on the main menu,
+                // as a player who opened it from there, so nothing of the start replaces it.
+                if (opt.park && !parkOpened && game->guiManager && game->guiManager->GetPanel("IUIMain")) {
+                    parkOpened = true;
+                    game->showUIMain();
+                    const auto* scene = GameDataManager::GetInstance().scene.Get();
+                    const auto* view = scene ? scene->scriptUIMainScene.Get() : nullptr;
+                    engine::LogInfoF("park hub {}: {} cars parked", view ? "open" : "not open",
+                                     view ? view->carGuidObjs.size() : 0);
                 }
                 if (race) {
                     if (race->Failed()) {
@@ -580,7 +506,7 @@ int main(int argc, char** argv)
                         return race->Finished();
                     }
                 }
-                return !opt.stay && !scripted;
+                return !opt.stay && !scripted && (!opt.park || parkOpened);
             });
             const auto frames = runner.Run(opt.runner.paced ? opt.seconds : -1.0);
             if (!game->StartupFailure().empty()) {

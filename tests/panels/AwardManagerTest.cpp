@@ -39,9 +39,21 @@ protected:
     AwardManagerTest()
     {
         awards = std::make_unique<AwardManager>(game.get());
-        target = gui->PushPanel<MoneyPanel>("IUIMain");
+        // A money target of the test's own on the main menu's template.
+        if (auto menu = LoadTemplate("IUIMain")) {
+            gui->RegisterTemplate("TestMoneyTarget", menu);
+            target = PushTest<MoneyPanel>("TestMoneyTarget");
+        }
     }
     ~AwardManagerTest() override { engine::Time::SetTimeScale(1.0f); }
+    // A missing template fails the test by name instead of ending the test program.
+    void SetUp() override
+    {
+        for (const char* name : {"IUIMain", "UIGetMoneyEx"}) {
+            ASSERT_TRUE(gui->panelTemplates.count(name)) << "no template " << name << " in the content pack";
+        }
+        ASSERT_NE(target, nullptr) << "the money target did not open";
+    }
 
     int Showers() const
     {
@@ -122,11 +134,7 @@ TEST_F(AwardManagerTest, CoinsFlyToTheCounterOrTheOriginWhenItIsHidden)
 {
     // A blank full-scene screen (the race screen's template needs the race types) hides the
     // money target.
-    const std::string blank = R"({"name": "Blank", "active": true, "layer": 5, "rect": {"anchorMin": [0, 0],
-        "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]},
-        "components": [], "children": []})";
-    gui->RegisterTemplate("FullScreen", engine::Template::Read("FullScreen", blank, "FullScreen"));
-    ASSERT_TRUE(gui->PushPanel<FullPanel>("FullScreen"));
+    ASSERT_TRUE(PushTest<FullPanel>("TestFullScreen"));
     awards->ShowAward(Award(10001, 100), {10, 10, 0});
     auto* shower = container->GetGameObject()->GetComponentInChildren<UIGetMoneyAnimItems>();
     ASSERT_NE(shower, nullptr);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Transform.h"
@@ -79,8 +80,25 @@ TEST_F(NoticesTest, ToastBackgroundWidensForLongTexts)
 TEST_F(NoticesTest, ToastsNeedTheirDefaultPanel)
 {
     gui->ClosePanel("UITips");
-    gui->ShowTips("nobody sees this");  // nothing, no crash
+    driver.Step();  // the closed layer goes at the end of its frame
+    const std::size_t children = container->GetTransform()->ChildCount();
+    gui->ShowTips("nobody sees this");
     driver.Step();
+    // Nothing opens in its place and no toast goes anywhere.
+    EXPECT_EQ(gui->GetPanel("UITips"), nullptr);
+    EXPECT_EQ(container->GetTransform()->ChildCount(), children);
+    // With the default panels back the same call shows the toast.
+    gui->AddDefaultPanel();
+    gui->ShowTips("now it shows", false);
+    driver.Step();
+    ASSERT_NE(gui->GetPanel("UITips"), nullptr);
+    EXPECT_TRUE(gui->GetPanel("UITips")->gameObject()->ActiveSelf());
+    auto* tips = gui->GetPanel("UITips")->gameObject()->GetComponent<UIInfoTips>();
+    ASSERT_NE(tips, nullptr);
+    const bool queuedOrShown =
+        std::find(tips->_TipStringList.begin(), tips->_TipStringList.end(), "now it shows") != tips->_TipStringList.end() ||
+        Texts() == std::vector<std::string>{"now it shows"};
+    EXPECT_TRUE(queuedOrShown);
 }
 
 TEST_F(NoticesTest, WaitIndicatorIsSharedUntilEveryPromiseSettles)
@@ -137,7 +155,7 @@ TEST_F(NoticesTest, ConfirmDialogButtons)
         {"btn_cancel", true, false, 0, 1},
         {"btn_confirm", false, true, 1, 0},
     };
-    gui->PushPanel<FullPanel>("IUIMain");
+    gui->PushPanel("IUIMain");
     for (const auto& c : cases) {
         int confirms = 0;
         int cancels = 0;
@@ -164,7 +182,7 @@ TEST_F(NoticesTest, ConfirmDialogButtons)
 
 TEST_F(NoticesTest, ContinuationMayOpenTheNextDialog)
 {
-    gui->PushPanel<FullPanel>("IUIMain");
+    gui->PushPanel("IUIMain");
     gui->PushConfirmPanel("first", [&] { gui->PushConfirmPanel("second", nullptr, "", "", nullptr, true, true); }, "",
                           "", nullptr, false, true);
     ASSERT_TRUE(ui.Click("Canvas/PanelContainer/Panel<UIConfirm>/Anchor/btn_confirm")) << ui.LastError();
@@ -199,7 +217,7 @@ TEST_F(NoticesTest, RulesReachTheManagerThroughItsInterface)
 
 TEST_F(NoticesTest, InfoBubbleWhileHeldAndClampedBelowTheTop)
 {
-    gui->PushPanel<FullPanel>("IUIMain");
+    gui->PushPanel("IUIMain");
     auto* icon = engine::GameObject::Create("icon", container->GetTransform());
     auto* rect = icon->AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({100, 100});

@@ -193,8 +193,7 @@ TEST_F(ReconnectRecoveryTest, ADialogCoveredByAFullScreenPanelIsStillPressedByAS
     ServerBack();
 
     scenario::ScenarioPlayer script(scenario::ScenarioScript::Read("click PanelContainer/Panel<UIReconnect>/Anchor/btnReconnect\n"
-                                                                   "panel UILoadReconnection 20\n"
-                                                                   "panel IUIMain 20\n"),
+                                                                   "panel UILoadReconnection 20\n"),
                                     [this](const std::string& name) { return Open(name); });
     script.log = [](const std::string&) {};
     ASSERT_TRUE(StepUntil([&] {

@@ -79,12 +79,13 @@ std::array<engine::Vector3, 4> CarController::WorldBoundPoints() const
 
 void CarController::BindModel(std::shared_ptr<RaceModel> race, std::shared_ptr<RaceCarModel> car)
 {
-    // The wheel-collider vehicle drives itself and is handed the race car model. Both are
-    // kept here for every car: the fixed step counts the distance whichever model moves
-    // the car, and the parking test reads the gear; only the kinematic car's sub-steps use
-    // them to drive.
-    if (isRealPhysics && TruckObj) {
-        TruckObj->carModel = car;
+    // The wheel-collider vehicle drives itself and only it is handed the race car model;
+    // this component then keeps no race, so it neither drives nor counts a distance.
+    if (isRealPhysics) {
+        if (TruckObj) {
+            TruckObj->carModel = std::move(car);
+        }
+        return;
     }
     raceModel = std::move(race);
     carModel = std::move(car);

@@ -232,6 +232,13 @@ void UIBianJiRaceController::PlaceTestCar()
         drive->BindModel(raceModel, raceCarModel);
         drive->SetEnabled(true);
     }
+    // The owner's cars stand in the way as in a challenge of this park: driving into one
+    // ends the drive, so a layout that only passes through them is not proven.
+    for (const auto& [id, parked] : view->carGuidObjs) {
+        if (engine::GameObject* obj = parked.Get()) {
+            ObstacaleController::AddToParkedCar(*obj);
+        }
+    }
     for (ObstacaleController* obstacle : view->GetComponentsInChildren<ObstacaleController>(true)) {
         obstacle->mtype = RaceUIType::BianJiRace;
         obstacle->raceModel = raceModel;

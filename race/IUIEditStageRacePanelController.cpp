@@ -212,6 +212,7 @@ void IUIEditStageRacePanelController::PlaceCar()
     editParking_.game = game;
     editParking_.stage = stageController;
     editParking_.car = carScript;
+    editParking_.carModel = raceCarModel;
     editParking_.onSlotFinished = [this](int32_t i) {
         if (auto* op = scriptUIRaceOperation.Get()) {
             op->SetParkingSlotFinished(i);

@@ -337,6 +337,7 @@ void RacePanelController::PlaceStageAndCar()
     parking_.game = game;
     parking_.stage = stageController;
     parking_.car = carScript;
+    parking_.carModel = raceCarModel;
     parking_.onSlotFinished = [this](int32_t i) {
         if (auto* op = scriptUIRaceOperation.Get()) {
             op->SetParkingSlotFinished(i);

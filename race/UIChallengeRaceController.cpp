@@ -117,15 +117,8 @@ void NetworkError(std::exception_ptr e)
 void MakeObstacles(PlayerParkingMapScene& park)
 {
     for (const auto& item : park.carItems) {
-        engine::GameObject* car = item.Get();
-        if (!car) {
-            continue;
-        }
-        for (engine::Collider* box : car->GetComponentsInChildren<engine::Collider>(true)) {
-            engine::GameObject* go = box->GetGameObject();
-            if (go != car && !go->GetComponent<ObstacaleController>()) {
-                go->AddComponent<ObstacaleController>();
-            }
+        if (engine::GameObject* car = item.Get()) {
+            ObstacaleController::AddToParkedCar(*car);
         }
     }
 }

@@ -1,8 +1,10 @@
 #include "engine/GameObject.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/Guard.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -22,7 +24,12 @@ std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& list)
     return refs;
 }
 
+std::atomic<std::uint64_t> g_hierarchyVersion{1};
+
 }  // namespace
+
+std::uint64_t detail::HierarchyVersion() { return g_hierarchyVersion.load(std::memory_order_relaxed); }
+void detail::HierarchyChanged() { g_hierarchyVersion.fetch_add(1, std::memory_order_relaxed); }
 
 GameObject::GameObject(World& world, std::string name, ConstructKey) : world_(&world), name_(std::move(name))
 {
@@ -200,10 +207,13 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component)
     }
     Component* raw = component.get();
     raw->gameObject_ = this;
+    detail::HierarchyChanged();
     if (auto* t = dynamic_cast<Transform*>(raw)) {
         // A transform subtype (a UI rect) takes the old transform's place and pose.
         t->hasFrameCallbacks_ = false;
         t->awoken_ = true;
+        // What the subtree kept of its world pose was made through the old transform.
+        transform_->LocalChanged();
         t->CopyPoseFrom(*transform_);
         for (auto& slot : components_) {
             if (slot.get() == transform_) {
@@ -255,6 +265,7 @@ void GameObject::RunDestroyCallbacks()
 
 void GameObject::MarkTreeDestroyed()
 {
+    detail::HierarchyChanged();
     for (auto& child : children_) {
         child->MarkTreeDestroyed();
     }

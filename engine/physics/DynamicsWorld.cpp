@@ -100,6 +100,10 @@ struct DynamicsWorld::StaticEntry {
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btBoxShape> shape;
     WorldBox box;
+    // What the box was made from: the pose's version and the collider's own box.
+    std::uint64_t poseVersion = 0;
+    Vector3 localCenter{0.0f};
+    Vector3 localSize{0.0f};
     bool seen = false;
 };
 
@@ -302,7 +306,7 @@ void CollectColliders(Transform* t, const Rigidbody* owner, std::vector<Collider
         return;
     }
     for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
-        auto* c = dynamic_cast<Collider*>(go->GetComponentAt(i));
+        auto* c = detail::ComponentCast<Collider>(go->GetComponentAt(i));
         if (c && c->IsActiveAndEnabled() && !c->isTrigger) {
             out.push_back(c);
         }
@@ -464,7 +468,8 @@ void DynamicsWorld::SyncBodies()
             }
             continue;
         }
-        std::vector<Collider*> colliders;
+        std::vector<Collider*>& colliders = colliders_;
+        colliders.clear();
         CollectColliders(e.rb->GetTransform(), e.rb, colliders);
         const bool sameShape = e.body && colliders.size() == e.colliders.size() &&
                                std::equal(colliders.begin(), colliders.end(), e.colliders.begin());
@@ -504,7 +509,8 @@ void DynamicsWorld::SyncStatics()
         }
     }
     if (physics) {
-        for (Collider* c : physics->Colliders()) {
+        physics->CollidersInto(colliders_);
+        for (Collider* c : colliders_) {
             if (c->isTrigger) {
                 continue;
             }
@@ -515,11 +521,19 @@ void DynamicsWorld::SyncStatics()
                     continue;  // part of that body's shape
                 }
             }
-            const WorldBox box = c->GetWorldBox();
             StaticEntry* s = nullptr;
             if (auto it = staticByCollider_.find(c); it != staticByCollider_.end() && it->second->ref.Get() == c) {
                 s = it->second;
             }
+            // A box that stands still is left as it is.
+            const std::uint64_t version = c->GetTransform()->WorldPoseVersion();
+            const Vector3 center = c->LocalCenter();
+            const Vector3 size = c->LocalSize();
+            if (s && s->poseVersion == version && s->localCenter == center && s->localSize == size) {
+                s->seen = true;
+                continue;
+            }
+            const WorldBox box = c->GetWorldBox();
             if (!s) {
                 auto entry = std::make_unique<StaticEntry>();
                 entry->ref = c;
@@ -546,6 +560,9 @@ void DynamicsWorld::SyncStatics()
                 s->box = box;
                 world3d_->updateSingleAabb(s->object.get());
             }
+            s->poseVersion = version;
+            s->localCenter = center;
+            s->localSize = size;
             s->seen = true;
         }
     }

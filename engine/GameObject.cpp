@@ -207,7 +207,6 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component)
     }
     Component* raw = component.get();
     raw->gameObject_ = this;
-    detail::HierarchyChanged();
     if (auto* t = dynamic_cast<Transform*>(raw)) {
         // A transform subtype (a UI rect) takes the old transform's place and pose.
         t->hasFrameCallbacks_ = false;
@@ -224,9 +223,11 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component)
             }
         }
         transform_ = t;
+        detail::HierarchyChanged();
         return raw;
     }
     components_.push_back(std::move(component));
+    detail::HierarchyChanged();
     world_->Register(*raw);
     if (activeInHierarchy_ && !destroying_) {
         ActivateComponent(*raw);

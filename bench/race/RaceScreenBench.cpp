@@ -24,6 +24,7 @@ class Game : public race_test::RaceGameFixture {
 public:
     void TestBody() override {}
     using RaceGameFixture::Frame;
+    using RaceGameFixture::Player;
     using RaceGameFixture::SetUp;
     using RaceGameFixture::StepUntil;
 

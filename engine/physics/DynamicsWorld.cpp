@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
@@ -87,6 +88,10 @@ struct DynamicsWorld::BodyEntry {
     std::unique_ptr<btEmptyShape> empty;
     std::vector<std::unique_ptr<btBoxShape>> boxes;
     std::vector<const Collider*> colliders;  // the ones the shape was built from
+    // Every collider of the body's part of the tree, active or not, as the tree stood at
+    // candidatesVersion: which of them count is asked each step, the walk is not.
+    std::vector<Collider*> candidates;
+    std::uint64_t candidatesVersion = 0;
     Vector3 com{0.0f};
     Vector3 lastPosition{0.0f};
     Quaternion lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -295,6 +300,23 @@ std::size_t DynamicsWorld::SimulatedBodyCount() const { return simulated_; }
 
 namespace {
 
+// Every collider a body may carry: on its object and below, up to the next body.
+void CollectCandidates(Transform* t, const Rigidbody* owner, std::vector<Collider*>& out)
+{
+    GameObject* go = t->GetGameObject();
+    if (auto* rb = go->GetComponent<Rigidbody>(); rb && rb != owner) {
+        return;
+    }
+    for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
+        if (auto* c = detail::ComponentCast<Collider>(go->GetComponentAt(i))) {
+            out.push_back(c);
+        }
+    }
+    for (std::size_t i = 0; i < t->ChildCount(); ++i) {
+        CollectCandidates(t->GetChild(i), owner, out);
+    }
+}
+
 // The solid colliders a body carries: on its object and below, up to the next body.
 void CollectColliders(Transform* t, const Rigidbody* owner, std::vector<Collider*>& out)
 {
@@ -468,9 +490,20 @@ void DynamicsWorld::SyncBodies()
             }
             continue;
         }
+        // The same colliders CollectColliders finds: a collider under an inactive object is
+        // not active and enabled, and a body there ends the walk either way.
+        if (e.candidatesVersion != detail::HierarchyVersion()) {
+            e.candidates.clear();
+            CollectCandidates(e.rb->GetTransform(), e.rb, e.candidates);
+            e.candidatesVersion = detail::HierarchyVersion();
+        }
         std::vector<Collider*>& colliders = colliders_;
         colliders.clear();
-        CollectColliders(e.rb->GetTransform(), e.rb, colliders);
+        for (Collider* c : e.candidates) {
+            if (c->IsActiveAndEnabled() && !c->isTrigger) {
+                colliders.push_back(c);
+            }
+        }
         const bool sameShape = e.body && colliders.size() == e.colliders.size() &&
                                std::equal(colliders.begin(), colliders.end(), e.colliders.begin());
         Transform* t = e.rb->GetTransform();

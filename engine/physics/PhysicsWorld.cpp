@@ -18,10 +18,33 @@ namespace engine {
 
 namespace {
 
-// Colliders without a body only meet colliders with one: static scenery never pairs with
-// static scenery, which also keeps the narrow phase small.
-constexpr int BodyGroup = btBroadphaseProxy::DefaultFilter;
-constexpr int StaticGroup = btBroadphaseProxy::StaticFilter;
+// Only a pair of a trigger and a collider, at least one of them on a body, is ever reported,
+// so only such pairs are handed to the narrow phase: static scenery never meets static
+// scenery, and two solid colliders (a vehicle on the ground) never meet here at all (the
+// dynamics have their own world). One group per kind, and the kinds each one meets:
+constexpr int BodyTrigger = 1;
+constexpr int BodySolid = 2;
+constexpr int StaticTrigger = 4;
+constexpr int StaticSolid = 8;
+
+int GroupOf(bool hasBody, bool trigger)
+{
+    return hasBody ? (trigger ? BodyTrigger : BodySolid) : (trigger ? StaticTrigger : StaticSolid);
+}
+
+int MeetsOf(int group)
+{
+    switch (group) {
+    case BodyTrigger:
+        return BodyTrigger | BodySolid | StaticTrigger | StaticSolid;
+    case BodySolid:
+        return BodyTrigger | StaticTrigger;
+    case StaticTrigger:
+        return BodyTrigger | BodySolid;
+    default:
+        return BodyTrigger;
+    }
+}
 
 enum TriggerKind { Enter, Stay, Exit };
 
@@ -48,6 +71,7 @@ struct PhysicsWorld::Entry {
     std::uint64_t bodyVersion = 0;
     bool synced = false;
     bool hasBody = false;
+    bool trigger = false;
     bool inWorld = false;
 };
 
@@ -139,8 +163,8 @@ void PhysicsWorld::Insert(Entry& e)
     // A resting static collider still meets the active ones on bodies: Bullet skips a pair
     // only when neither side is active.
     e.object->forceActivationState(e.hasBody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-    collisionWorld_->addCollisionObject(e.object.get(), e.hasBody ? BodyGroup : StaticGroup,
-                                        e.hasBody ? btBroadphaseProxy::AllFilter : BodyGroup);
+    const int group = GroupOf(e.hasBody, e.trigger);
+    collisionWorld_->addCollisionObject(e.object.get(), group, MeetsOf(group));
     e.inWorld = true;
 }
 
@@ -168,8 +192,10 @@ void PhysicsWorld::Sync(Entry& e)
         e.localCenter = center;
         e.localSize = size;
     }
-    if (!e.inWorld || hasBody != e.hasBody) {
+    const bool trigger = e.collider->isTrigger;
+    if (!e.inWorld || hasBody != e.hasBody || trigger != e.trigger) {
         e.hasBody = hasBody;
+        e.trigger = trigger;
         Insert(e);
     }
 }

@@ -10,12 +10,15 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <iostream>
+#include <string_view>
 #include <chrono>
 #include <thread>
 
 #include <benchmark/benchmark.h>
 
 #include "data/entities/EntityFactory.h"
+#include "engine/Log.h"
 #include "net/OrvanManager.h"
 #include "tests/net/NetTestSupport.h"
 #include "bench/MedianTime.h"
@@ -23,8 +26,23 @@
 
 namespace {
 
+// The client logs every request and answer; the lines are made as always, but only warnings
+// and errors reach the terminal, so a benchmark times the network path, not the console.
+struct QuietInfoLines {
+    QuietInfoLines()
+    {
+        engine::SetLogSink([](engine::LogLevel level, std::string_view text) {
+            if (level != engine::LogLevel::Info) {
+                std::cerr << text << '\n';
+            }
+        });
+    }
+    ~QuietInfoLines() { engine::SetLogSink(nullptr); }
+};
+
 void RequestRoundTrip(benchmark::State& state)
 {
+    QuietInfoLines quiet;
     using Clock = std::chrono::steady_clock;
     std::atomic<int64_t> lastWrite{0};  // steady-clock nanoseconds of the server's last write
     emulator::EmulatorOptions options;
@@ -166,6 +184,7 @@ private:
 
 void RequestRoundTripAgainstBareTcp(benchmark::State& state)
 {
+    QuietInfoLines quiet;
     std::atomic<size_t> answerBytes{0};
     emulator::EmulatorOptions options;
     options.onMessageWrite = [&answerBytes](size_t bytes) { answerBytes.store(bytes, std::memory_order_relaxed); };

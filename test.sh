@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds under AddressSanitizer and UndefinedBehaviorSanitizer,
 # runs every test; then builds the optimised configuration (its own tree, sanitizers off)
-# and runs every test there too, so timing that only a fast build shows is caught; then the
-# fuzz targets under libFuzzer for a bounded time.
+# and runs every test there too, so timing that only a fast build shows is caught, and every
+# benchmark once, briefly (label "benchmark"; a benchmark that errors fails, its figures are
+# not checked); then the fuzz targets under libFuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=${CARSPOT_JOBS:-$(nproc)}

@@ -48,16 +48,23 @@ function(carspot_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "CARSPOT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
-# carspot_benchmark(name SOURCES ... LIBS ...): a Google Benchmark binary (not a test).
+# carspot_benchmark(name SOURCES ... LIBS ...): a Google Benchmark binary.
 # Benchmarks measure the optimised build; a sanitizer tree builds one only when asked by
-# name (each is several hundred megabytes there).
+# name (each is several hundred megabytes there). The optimised tree also runs each one as a
+# test, once and briefly, from the build folder: the figures are not checked, but a benchmark
+# that errors, throws or cannot find its content fails (bench/BenchMain.cpp).
 function(carspot_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE carspot_options ${ARG_LIBS} benchmark::benchmark_main)
-  target_compile_definitions(${name} PRIVATE CARSPOT_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/bench/BenchMain.cpp)
+  target_link_libraries(${name} PRIVATE carspot_options ${ARG_LIBS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE CARSPOT_DEFAULT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             CARSPOT_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(CARSPOT_SANITIZE)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  else()
+    add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.001 --benchmark_repetitions=1
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS benchmark)
   endif()
 endfunction()
 

@@ -24,6 +24,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Object.h"
@@ -124,6 +126,59 @@ private:
     std::size_t frameSlot_ = SIZE_MAX;
     std::vector<std::shared_ptr<detail::TaskState>> tasks_;
 };
+
+namespace detail {
+
+// dynamic_cast<T*> of a component, with the answer kept per concrete type: a concrete type
+// either always is a T or never is, and the frame loop, the physics layer and the game ask the
+// same few questions of the same few types many times a step. Only a concrete type met for
+// the first time (or one left out of a full table) pays for the cast.
+template <typename T>
+T* ComponentCast(Component* c)
+{
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        struct Slot {
+            const std::type_info* type = nullptr;
+            bool match = false;
+        };
+        // Open addressing: a look-up goes on from its home slot to the next until it finds
+        // its type or an empty slot, so a few types that hash alike do not evict each other.
+        constexpr std::size_t Slots = 32;
+        static thread_local Slot slots[Slots];
+        const std::type_info* type = &typeid(*c);
+        // Type descriptors sit close together in memory: a multiplicative hash spreads them.
+        const auto hash = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
+        const std::size_t home = static_cast<std::size_t>(hash >> 59);
+        Slot* found = nullptr;
+        for (std::size_t i = 0; i < Slots; ++i) {
+            Slot& s = slots[(home + i) % Slots];
+            if (s.type == type || !s.type) {
+                found = &s;
+                break;
+            }
+        }
+        if (!found || !found->type) {
+            T* t = dynamic_cast<T*>(c);
+            Slot& slot = found ? *found : slots[home];  // a full table gives up its home slot
+            slot.type = type;
+            slot.match = t != nullptr;
+            return t;
+        }
+        const Slot& slot = *found;
+        if (!slot.match) {
+            return nullptr;
+        }
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);  // an interface beside Component: a cross-cast
+        }
+    }
+}
+
+}  // namespace detail
 
 }  // namespace engine
 

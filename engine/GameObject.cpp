@@ -1,8 +1,10 @@
 #include "engine/GameObject.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/Guard.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -22,7 +24,12 @@ std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& list)
     return refs;
 }
 
+std::atomic<std::uint64_t> g_hierarchyVersion{1};
+
 }  // namespace
+
+std::uint64_t detail::HierarchyVersion() { return g_hierarchyVersion.load(std::memory_order_relaxed); }
+void detail::HierarchyChanged() { g_hierarchyVersion.fetch_add(1, std::memory_order_relaxed); }
 
 GameObject::GameObject(World& world, std::string name, ConstructKey) : world_(&world), name_(std::move(name))
 {
@@ -204,6 +211,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component)
         // A transform subtype (a UI rect) takes the old transform's place and pose.
         t->hasFrameCallbacks_ = false;
         t->awoken_ = true;
+        // What the subtree kept of its world pose was made through the old transform.
+        transform_->LocalChanged();
         t->CopyPoseFrom(*transform_);
         for (auto& slot : components_) {
             if (slot.get() == transform_) {
@@ -214,9 +223,11 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component)
             }
         }
         transform_ = t;
+        detail::HierarchyChanged();
         return raw;
     }
     components_.push_back(std::move(component));
+    detail::HierarchyChanged();
     world_->Register(*raw);
     if (activeInHierarchy_ && !destroying_) {
         ActivateComponent(*raw);
@@ -255,6 +266,7 @@ void GameObject::RunDestroyCallbacks()
 
 void GameObject::MarkTreeDestroyed()
 {
+    detail::HierarchyChanged();
     for (auto& child : children_) {
         child->MarkTreeDestroyed();
     }

@@ -12,7 +12,7 @@
 // To build a whole tree before any Awake runs (instantiating a template), create its root,
 // SetActive(false) at once, build and wire the tree, then SetActive(true): Awake and
 // OnEnable then run down the tree, object by object.
-// Lookups honour inheritance (dynamic_cast), so interfaces can be looked up too.
+// Lookups honour inheritance (as dynamic_cast does), so interfaces can be looked up too.
 
 #include <memory>
 #include <string>
@@ -82,7 +82,7 @@ public:
     T* GetComponent() const
     {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = detail::ComponentCast<T>(c.get())) {
                 return t;
             }
         }
@@ -93,7 +93,7 @@ public:
     {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = detail::ComponentCast<T>(c.get())) {
                 out.push_back(t);
             }
         }

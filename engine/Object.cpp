@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -92,6 +93,7 @@ void DestroyImmediate(Component* component)
         if (it->get() == component) {
             std::unique_ptr<Component> doomed = std::move(*it);
             list.erase(it);
+            detail::HierarchyChanged();
             break;
         }
     }

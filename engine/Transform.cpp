@@ -1,11 +1,13 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -18,9 +20,46 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b, const Vector3& fallback)
                    b.z != 0.0f ? a.z / b.z : fallback.z);
 }
 
+// Versions are unique across transforms, so a transform made in a freed one's place never
+// repeats a version someone kept.
+std::uint64_t NextPoseVersion()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace
 
-Transform::Transform() = default;
+Transform::Transform() : poseVersion_(NextPoseVersion()) {}
+
+void Transform::Invalidate()
+{
+    clean_ = false;
+    have_ = 0;
+    poseVersion_ = NextPoseVersion();
+    if (const GameObject* go = GetGameObject()) {
+        for (const auto& child : go->children_) {
+            if (Transform* t = child->transform_; t && t->clean_) {
+                t->Invalidate();
+            }
+        }
+    }
+}
+
+void Transform::MarkClean() const
+{
+    // An unclean transform keeps nothing, so it can become clean as it is; the first clean
+    // ancestor has clean ancestors already.
+    for (const Transform* t = this; t && !t->clean_; t = t->Parent()) {
+        t->clean_ = true;
+    }
+}
+
+std::uint64_t Transform::WorldPoseVersion() const
+{
+    MarkClean();
+    return poseVersion_;
+}
 
 Vector3 Transform::LocalEulerAngles() const
 {
@@ -35,30 +74,43 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees)
     localRotation_ = EulerToQuaternion(degrees);
     localHintRotation_ = localRotation_;
     localEulerHint_ = NormalizeAngles(degrees);
+    LocalChanged();
 }
 
 Vector3 Transform::Position() const
 {
-    const Transform* p = Parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    if (!(have_ & HavePosition)) {
+        MarkClean();
+        const Transform* p = Parent();
+        worldPosition_ = p ? p->TransformPoint(localPosition_) : localPosition_;
+        have_ |= HavePosition;
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(const Vector3& position)
 {
     const Transform* p = Parent();
     localPosition_ = p ? p->InverseTransformPoint(position) : position;
+    LocalChanged();
 }
 
 Quaternion Transform::Rotation() const
 {
-    const Transform* p = Parent();
-    return p ? p->Rotation() * localRotation_ : localRotation_;
+    if (!(have_ & HaveRotation)) {
+        MarkClean();
+        const Transform* p = Parent();
+        worldRotation_ = p ? p->Rotation() * localRotation_ : localRotation_;
+        have_ |= HaveRotation;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& rotation)
 {
     const Transform* p = Parent();
     localRotation_ = p ? glm::conjugate(p->Rotation()) * rotation : rotation;
+    LocalChanged();
 }
 
 Vector3 Transform::EulerAngles() const
@@ -86,8 +138,13 @@ void Transform::SetEulerAngles(const Vector3& degrees)
 
 Vector3 Transform::LossyScale() const
 {
-    const Transform* p = Parent();
-    return p ? p->LossyScale() * localScale_ : localScale_;
+    if (!(have_ & HaveScale)) {
+        MarkClean();
+        const Transform* p = Parent();
+        lossyScale_ = p ? p->LossyScale() * localScale_ : localScale_;
+        have_ |= HaveScale;
+    }
+    return lossyScale_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation)
@@ -98,10 +155,15 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 
 Matrix4x4 Transform::LocalToWorldMatrix() const
 {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(Matrix4x4(1.0f), localScale_);
-    const Transform* p = Parent();
-    return p ? p->LocalToWorldMatrix() * local : local;
+    if (!(have_ & HaveMatrix)) {
+        MarkClean();
+        const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                                glm::scale(Matrix4x4(1.0f), localScale_);
+        const Transform* p = Parent();
+        localToWorld_ = p ? p->LocalToWorldMatrix() * local : local;
+        have_ |= HaveMatrix;
+    }
+    return localToWorld_;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -156,6 +218,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         scene->InsertRoot(std::move(self), scene->roots_.size());
     }
 
+    // The world values kept here and below were made under the old parent.
+    LocalChanged();
+    detail::HierarchyChanged();
     if (worldPositionStays) {
         if (parent) {
             localPosition_ = parent->InverseTransformPoint(position);
@@ -332,6 +397,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo)
     const Quaternion q = EulerToQuaternion(eulerDegrees);
     if (relativeTo == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * q);
+        LocalChanged();
     } else {
         SetRotation(glm::normalize(q * Rotation()));
     }
@@ -346,6 +412,7 @@ void Transform::Rotate(const Vector3& axis, float angleDegrees, Space relativeTo
     const Quaternion q = glm::angleAxis(glm::radians(angleDegrees), axis / len);
     if (relativeTo == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * q);
+        LocalChanged();
     } else {
         SetRotation(glm::normalize(q * Rotation()));
     }
@@ -381,6 +448,7 @@ void Transform::CopyPoseFrom(const Transform& other)
     localHintRotation_ = other.localHintRotation_;
     worldEulerHint_ = other.worldEulerHint_;
     worldHintRotation_ = other.worldHintRotation_;
+    LocalChanged();
 }
 
 }  // namespace engine

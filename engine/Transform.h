@@ -13,6 +13,7 @@
 // Children are kept in sibling order; SetSiblingIndex removes then inserts (past the end
 // means last).
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -27,13 +28,25 @@ public:
 
     // Local pose, relative to the parent (or the scene for a root).
     const Vector3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p)
+    {
+        localPosition_ = p;
+        LocalChanged();
+    }
     const Quaternion& LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q)
+    {
+        localRotation_ = q;
+        LocalChanged();
+    }
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
     const Vector3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s)
+    {
+        localScale_ = s;
+        LocalChanged();
+    }
 
     // World pose.
     Vector3 Position() const;
@@ -51,6 +64,11 @@ public:
 
     Matrix4x4 LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const;
+
+    // A number that changes whenever the world pose may have changed since it was asked
+    // for: a local change here or above, or a new parent. For whoever keeps something made
+    // from the world pose and wants to know when to make it again.
+    std::uint64_t WorldPoseVersion() const;
 
     // Hierarchy.
     Transform* Parent() const;
@@ -92,6 +110,31 @@ protected:
 
 private:
     friend class GameObject;
+
+    // World values are kept once computed and dropped when this transform's or an
+    // ancestor's local pose or parent changes. They are the same values, computed the same
+    // way, as without keeping them. clean_ says that this transform and all its ancestors
+    // are reached by such a change, so the walk down a subtree stops at the first transform
+    // that keeps nothing.
+    void LocalChanged()
+    {
+        if (clean_) {
+            Invalidate();
+        }
+    }
+    void Invalidate();
+    void MarkClean() const;
+    static constexpr std::uint8_t HavePosition = 1;
+    static constexpr std::uint8_t HaveRotation = 2;
+    static constexpr std::uint8_t HaveScale = 4;
+    static constexpr std::uint8_t HaveMatrix = 8;
+    mutable bool clean_ = false;
+    mutable std::uint8_t have_ = 0;
+    std::uint64_t poseVersion_;
+    mutable Vector3 worldPosition_{0.0f};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Vector3 lossyScale_{1.0f};
+    mutable Matrix4x4 localToWorld_{1.0f};
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};

@@ -1,7 +1,9 @@
 // The race screen's cost: stage 3 raced through "RacePanel" against the in-process
 // emulator by the input script tools/scenario/scripts/race-stage-3.txt, from the countdown
 // to the result screen (both slots driven into and parked from the keys), as frames per
-// wall second and as simulated seconds per wall second.
+// wall second and as simulated seconds per wall second. The player first finishes stages 1
+// and 2 with the requests their races end with, so the server opens stage 3 as it would for
+// anyone who got there.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 
 #include "app/TimerManager.h"
 #include "data/config/MapDataProvider.h"
+#include "data/entities/GDPlayer.h"
 #include "race/RacePanelController.h"
 #include "tests/race/RaceGameFixture.h"
 #include "tools/scenario/ScenarioPlayer.h"
@@ -21,9 +24,21 @@ class Game : public race_test::RaceGameFixture {
 public:
     void TestBody() override {}
     using RaceGameFixture::Frame;
+    using RaceGameFixture::Player;
     using RaceGameFixture::SetUp;
     using RaceGameFixture::StepUntil;
 
+    // Ends stages 1 and 2 as completed races do; false when the server refuses.
+    bool FinishStagesBeforeThree()
+    {
+        for (int32_t stage : {1, 2}) {
+            auto end = Player()->RequestEndRaceAtlas(stage, 10.0f, EMRaceResult::Completed, 1001, 0.0f, 20000);
+            if (!StepUntil([&] { return !end.IsPending(); }) || !end.IsResolved()) {
+                return false;
+            }
+        }
+        return true;
+    }
     RacePanelController* Open()
     {
         gui->panelTemplates["RacePanel"] = Cached<engine::Template>("Assets/ResourcesDynamic/Panels/RacePanel.prefab");
@@ -56,15 +71,19 @@ void BM_ScriptedStageThreeRaceThroughTheScreen(benchmark::State& state)
         state.PauseTiming();
         auto game = std::make_unique<Game>();
         game->SetUp();
+        if (!game->Player() || !game->FinishStagesBeforeThree()) {
+            state.SkipWithError("the player did not log in or could not finish stages 1 and 2");
+            break;
+        }
         RacePanelController* panel = game->Open();
         scenario::ScenarioPlayer player(
             scenario::ScenarioScript::ReadFile(race_test::SourceDir() / "tools" / "scenario" / "scripts" / "race-stage-3.txt"),
             [&game](const std::string& name) { return game->PanelOpen(name); });
-        state.ResumeTiming();
         if (!panel) {
             state.SkipWithError("the race screen did not open");
             break;
         }
+        state.ResumeTiming();
         int n = 0;
         while (player.GetState() == scenario::ScenarioPlayer::State::Running && n < 10000) {
             game->Frame();

@@ -36,7 +36,7 @@ std::shared_ptr<Template> Truck()
         }
         cached = std::dynamic_pointer_cast<Template>(op->Result());
         if (!cached) {
-            throw std::runtime_error("run from the source folder (or set CARSPOT_SOURCE_DIR): no truck template");
+            throw std::runtime_error("no truck template in the content pack under " + (std::filesystem::path(src ? src : ".") / "assets").string());
         }
     }
     return cached;

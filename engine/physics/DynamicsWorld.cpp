@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
@@ -87,6 +88,10 @@ struct DynamicsWorld::BodyEntry {
     std::unique_ptr<btEmptyShape> empty;
     std::vector<std::unique_ptr<btBoxShape>> boxes;
     std::vector<const Collider*> colliders;  // the ones the shape was built from
+    // Every collider of the body's part of the tree, active or not, as the tree stood at
+    // candidatesVersion: which of them count is asked each step, the walk is not.
+    std::vector<Collider*> candidates;
+    std::uint64_t candidatesVersion = 0;
     Vector3 com{0.0f};
     Vector3 lastPosition{0.0f};
     Quaternion lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -100,6 +105,10 @@ struct DynamicsWorld::StaticEntry {
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btBoxShape> shape;
     WorldBox box;
+    // What the box was made from: the pose's version and the collider's own box.
+    std::uint64_t poseVersion = 0;
+    Vector3 localCenter{0.0f};
+    Vector3 localSize{0.0f};
     bool seen = false;
 };
 
@@ -291,6 +300,23 @@ std::size_t DynamicsWorld::SimulatedBodyCount() const { return simulated_; }
 
 namespace {
 
+// Every collider a body may carry: on its object and below, up to the next body.
+void CollectCandidates(Transform* t, const Rigidbody* owner, std::vector<Collider*>& out)
+{
+    GameObject* go = t->GetGameObject();
+    if (auto* rb = go->GetComponent<Rigidbody>(); rb && rb != owner) {
+        return;
+    }
+    for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
+        if (auto* c = detail::ComponentCast<Collider>(go->GetComponentAt(i))) {
+            out.push_back(c);
+        }
+    }
+    for (std::size_t i = 0; i < t->ChildCount(); ++i) {
+        CollectCandidates(t->GetChild(i), owner, out);
+    }
+}
+
 // The solid colliders a body carries: on its object and below, up to the next body.
 void CollectColliders(Transform* t, const Rigidbody* owner, std::vector<Collider*>& out)
 {
@@ -302,7 +328,7 @@ void CollectColliders(Transform* t, const Rigidbody* owner, std::vector<Collider
         return;
     }
     for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
-        auto* c = dynamic_cast<Collider*>(go->GetComponentAt(i));
+        auto* c = detail::ComponentCast<Collider>(go->GetComponentAt(i));
         if (c && c->IsActiveAndEnabled() && !c->isTrigger) {
             out.push_back(c);
         }
@@ -464,8 +490,20 @@ void DynamicsWorld::SyncBodies()
             }
             continue;
         }
-        std::vector<Collider*> colliders;
-        CollectColliders(e.rb->GetTransform(), e.rb, colliders);
+        // The same colliders CollectColliders finds: a collider under an inactive object is
+        // not active and enabled, and a body there ends the walk either way.
+        if (e.candidatesVersion != detail::HierarchyVersion()) {
+            e.candidates.clear();
+            CollectCandidates(e.rb->GetTransform(), e.rb, e.candidates);
+            e.candidatesVersion = detail::HierarchyVersion();
+        }
+        std::vector<Collider*>& colliders = colliders_;
+        colliders.clear();
+        for (Collider* c : e.candidates) {
+            if (c->IsActiveAndEnabled() && !c->isTrigger) {
+                colliders.push_back(c);
+            }
+        }
         const bool sameShape = e.body && colliders.size() == e.colliders.size() &&
                                std::equal(colliders.begin(), colliders.end(), e.colliders.begin());
         Transform* t = e.rb->GetTransform();
@@ -504,7 +542,8 @@ void DynamicsWorld::SyncStatics()
         }
     }
     if (physics) {
-        for (Collider* c : physics->Colliders()) {
+        physics->CollidersInto(colliders_);
+        for (Collider* c : colliders_) {
             if (c->isTrigger) {
                 continue;
             }
@@ -515,11 +554,19 @@ void DynamicsWorld::SyncStatics()
                     continue;  // part of that body's shape
                 }
             }
-            const WorldBox box = c->GetWorldBox();
             StaticEntry* s = nullptr;
             if (auto it = staticByCollider_.find(c); it != staticByCollider_.end() && it->second->ref.Get() == c) {
                 s = it->second;
             }
+            // A box that stands still is left as it is.
+            const std::uint64_t version = c->GetTransform()->WorldPoseVersion();
+            const Vector3 center = c->LocalCenter();
+            const Vector3 size = c->LocalSize();
+            if (s && s->poseVersion == version && s->localCenter == center && s->localSize == size) {
+                s->seen = true;
+                continue;
+            }
+            const WorldBox box = c->GetWorldBox();
             if (!s) {
                 auto entry = std::make_unique<StaticEntry>();
                 entry->ref = c;
@@ -546,6 +593,9 @@ void DynamicsWorld::SyncStatics()
                 s->box = box;
                 world3d_->updateSingleAabb(s->object.get());
             }
+            s->poseVersion = version;
+            s->localCenter = center;
+            s->localSize = size;
             s->seen = true;
         }
     }

@@ -95,6 +95,7 @@ private:
     std::vector<std::unique_ptr<JointEntry>> joints_;
     std::vector<std::unique_ptr<StaticEntry>> statics_;
     std::unordered_map<const Collider*, StaticEntry*> staticByCollider_;
+    std::vector<Collider*> colliders_;  // the physics world's colliders, kept across steps
     std::size_t simulated_ = 0;
 };
 

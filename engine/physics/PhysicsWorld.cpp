@@ -1,12 +1,15 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
 #include <btBulletCollisionCommon.h>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Guard.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,10 +18,33 @@ namespace engine {
 
 namespace {
 
-// Colliders without a body only meet colliders with one: static scenery never pairs with
-// static scenery, which also keeps the narrow phase small.
-constexpr int BodyGroup = btBroadphaseProxy::DefaultFilter;
-constexpr int StaticGroup = btBroadphaseProxy::StaticFilter;
+// Only a pair of a trigger and a collider, at least one of them on a body, is ever reported,
+// so only such pairs are handed to the narrow phase: static scenery never meets static
+// scenery, and two solid colliders (a vehicle on the ground) never meet here at all (the
+// dynamics have their own world). One group per kind, and the kinds each one meets:
+constexpr int BodyTrigger = 1;
+constexpr int BodySolid = 2;
+constexpr int StaticTrigger = 4;
+constexpr int StaticSolid = 8;
+
+int GroupOf(bool hasBody, bool trigger)
+{
+    return hasBody ? (trigger ? BodyTrigger : BodySolid) : (trigger ? StaticTrigger : StaticSolid);
+}
+
+int MeetsOf(int group)
+{
+    switch (group) {
+    case BodyTrigger:
+        return BodyTrigger | BodySolid | StaticTrigger | StaticSolid;
+    case BodySolid:
+        return BodyTrigger | StaticTrigger;
+    case StaticTrigger:
+        return BodyTrigger | BodySolid;
+    default:
+        return BodyTrigger;
+    }
+}
 
 enum TriggerKind { Enter, Stay, Exit };
 
@@ -35,8 +61,17 @@ struct PhysicsWorld::Entry {
     std::unique_ptr<btBoxShape> shape;
     Vector3 half{-1.0f};
     WorldBox box;
+    // What the box was made from: the pose's version and the collider's own box.
+    std::uint64_t poseVersion = 0;
+    Vector3 localCenter{0.0f};
+    Vector3 localSize{0.0f};
+    // The body the collider belongs to, as found while the tree stood as it did at
+    // bodyVersion.
+    Rigidbody* body = nullptr;
+    std::uint64_t bodyVersion = 0;
     bool synced = false;
     bool hasBody = false;
+    bool trigger = false;
     bool inWorld = false;
 };
 
@@ -47,6 +82,9 @@ PhysicsWorld::PhysicsWorld(World& world)
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       collisionWorld_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get()))
 {
+    // Only colliders on a body are brought up to date by Bullet each step; static ones are
+    // re-placed when they move (SyncBox), as most of a stage never does.
+    collisionWorld_->setForceUpdateAllAabbs(false);
     stepToken_ = world_.PhysicsStep().Add([this] { Step(); });
 }
 
@@ -106,9 +144,7 @@ void PhysicsWorld::Remove(Collider& collider)
     const int handle = collider.handle_;
     auto& e = entries_.at(handle);
     const std::uint64_t order = e->order;
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        it = it->first == order || it->second == order ? contacts_.erase(it) : std::next(it);
-    }
+    std::erase_if(contacts_, [order](const Pair& p) { return p.first == order || p.second == order; });
     if (e->inWorld) {
         collisionWorld_->removeCollisionObject(e->object.get());
     }
@@ -124,15 +160,49 @@ void PhysicsWorld::Insert(Entry& e)
     if (e.inWorld) {
         collisionWorld_->removeCollisionObject(e.object.get());
     }
-    collisionWorld_->addCollisionObject(e.object.get(), e.hasBody ? BodyGroup : StaticGroup,
-                                        e.hasBody ? btBroadphaseProxy::AllFilter : BodyGroup);
+    // A resting static collider still meets the active ones on bodies: Bullet skips a pair
+    // only when neither side is active.
+    e.object->forceActivationState(e.hasBody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    const int group = GroupOf(e.hasBody, e.trigger);
+    collisionWorld_->addCollisionObject(e.object.get(), group, MeetsOf(group));
     e.inWorld = true;
+}
+
+Rigidbody* PhysicsWorld::BodyOf(Entry& e)
+{
+    const std::uint64_t version = detail::HierarchyVersion();
+    if (e.bodyVersion != version) {
+        e.body = e.collider->AttachedRigidbody();
+        e.bodyVersion = version;
+    }
+    return e.body;
 }
 
 void PhysicsWorld::Sync(Entry& e)
 {
+    const bool hasBody = BodyOf(e) != nullptr;
+    // Most colliders stand still: their box is made again only when their pose or their
+    // own box changed.
+    const std::uint64_t version = e.collider->GetTransform()->WorldPoseVersion();
+    const Vector3 center = e.collider->LocalCenter();
+    const Vector3 size = e.collider->LocalSize();
+    if (!e.synced || version != e.poseVersion || center != e.localCenter || size != e.localSize) {
+        SyncBox(e);
+        e.poseVersion = version;
+        e.localCenter = center;
+        e.localSize = size;
+    }
+    const bool trigger = e.collider->isTrigger;
+    if (!e.inWorld || hasBody != e.hasBody || trigger != e.trigger) {
+        e.hasBody = hasBody;
+        e.trigger = trigger;
+        Insert(e);
+    }
+}
+
+void PhysicsWorld::SyncBox(Entry& e)
+{
     const WorldBox box = e.collider->GetWorldBox();
-    const bool hasBody = e.collider->AttachedRigidbody() != nullptr;
     bool moved = !e.synced || box.center != e.box.center || box.halfExtents != e.box.halfExtents;
     for (int i = 0; i < 3 && !moved; ++i) {
         moved = box.axes[i] != e.box.axes[i];
@@ -153,10 +223,9 @@ void PhysicsWorld::Sync(Entry& e)
         e.object->setWorldTransform(t);
         e.box = box;
         e.synced = true;
-    }
-    if (!e.inWorld || hasBody != e.hasBody) {
-        e.hasBody = hasBody;
-        Insert(e);
+        if (e.inWorld && !e.hasBody) {
+            collisionWorld_->updateSingleAabb(e.object.get());
+        }
     }
 }
 
@@ -186,7 +255,7 @@ void PhysicsWorld::Step()
     SyncAll();
     collisionWorld_->performDiscreteCollisionDetection();
 
-    std::set<std::pair<std::uint64_t, std::uint64_t>> touching;
+    touching_.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -202,66 +271,67 @@ void PhysicsWorld::Step()
         if (!a || !b || !a->ref || !b->ref || (!a->collider->isTrigger && !b->collider->isTrigger)) {
             continue;
         }
-        Rigidbody* bodyA = a->collider->AttachedRigidbody();
-        Rigidbody* bodyB = b->collider->AttachedRigidbody();
+        Rigidbody* bodyA = BodyOf(*a);
+        Rigidbody* bodyB = BodyOf(*b);
         if ((!bodyA && !bodyB) || bodyA == bodyB) {
             continue;
         }
-        touching.insert(a->order < b->order ? std::make_pair(a->order, b->order) : std::make_pair(b->order, a->order));
+        if (b->order < a->order) {
+            std::swap(a, b);
+        }
+        touching_.push_back(Pair{a->order, b->order, a->ref, b->ref});
     }
+    std::sort(touching_.begin(), touching_.end());
+    touching_.erase(std::unique(touching_.begin(), touching_.end()), touching_.end());
 
-    std::map<std::uint64_t, Ref<Collider>> byOrder;
-    for (auto& e : entries_) {
-        if (e) {
-            byOrder[e->order] = e->ref;
-        }
+    previous_.swap(contacts_);
+    contacts_.assign(touching_.begin(), touching_.end());
+    for (const Pair& pair : touching_) {
+        SendPair(pair, std::binary_search(previous_.begin(), previous_.end(), pair) ? Stay : Enter);
     }
-    auto sendPair = [&](const std::pair<std::uint64_t, std::uint64_t>& pair, int kind) {
-        // An earlier callback may have taken either collider out of the world.
-        auto ia = byOrder.find(pair.first);
-        auto ib = byOrder.find(pair.second);
-        if (ia == byOrder.end() || ib == byOrder.end()) {
-            return;
-        }
-        Collider* a = ia->second.Get();
-        Collider* b = ib->second.Get();
-        if (!a || !b || a->physics_ != this || b->physics_ != this) {
-            return;
-        }
-        Send(*a, *b, kind);
-        if ((a = ia->second.Get()) && (b = ib->second.Get()) && a->physics_ == this && b->physics_ == this) {
-            Send(*b, *a, kind);
-        }
-    };
-
-    const auto previous = contacts_;
-    contacts_ = touching;
-    for (const auto& pair : touching) {
-        sendPair(pair, previous.count(pair) ? Stay : Enter);
-    }
-    for (const auto& pair : previous) {
-        if (!touching.count(pair)) {
-            sendPair(pair, Exit);
+    for (const Pair& pair : previous_) {
+        if (!std::binary_search(touching_.begin(), touching_.end(), pair)) {
+            SendPair(pair, Exit);
         }
     }
     // Pairs whose collider left during the callbacks are gone from contacts_ already.
 }
 
+void PhysicsWorld::SendPair(const Pair& pair, int kind)
+{
+    // An earlier callback may have taken either collider out of the world.
+    Collider* a = pair.a.Get();
+    Collider* b = pair.b.Get();
+    if (!a || !b || a->physics_ != this || b->physics_ != this) {
+        return;
+    }
+    Send(*a, *b, kind);
+    if ((a = pair.a.Get()) && (b = pair.b.Get()) && a->physics_ == this && b->physics_ == this) {
+        Send(*b, *a, kind);
+    }
+}
+
 void PhysicsWorld::Send(Collider& self, Collider& other, int kind)
 {
     GameObject* go = self.GetGameObject();
-    std::vector<GameObject*> targets{go};
+    GameObject* targets[2] = {go, nullptr};
     if (Rigidbody* body = self.AttachedRigidbody(); body && body->GetGameObject() != go) {
-        targets.push_back(body->GetGameObject());
+        targets[1] = body->GetGameObject();
     }
     Ref<Collider> otherRef = &other;
     for (GameObject* target : targets) {
-        std::vector<Ref<Component>> components;
-        for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
-            components.emplace_back(target->GetComponentAt(i));
+        if (!target) {
+            continue;
         }
-        for (auto& c : components) {
-            Component* comp = c.Get();
+        // Handles to the receivers first, as callbacks may change the object's components.
+        // The list is shared by nested sends, each using the part past where it began.
+        const std::size_t begin = receivers_.size();
+        for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
+            receivers_.emplace_back(target->GetComponentAt(i));
+        }
+        const std::size_t end = receivers_.size();
+        for (std::size_t i = begin; i < end; ++i) {
+            Component* comp = receivers_[i].Get();
             Collider* o = otherRef.Get();
             if (!comp || !o || !comp->IsActiveAndEnabled()) {
                 continue;
@@ -280,18 +350,25 @@ void PhysicsWorld::Send(Collider& self, Collider& other, int kind)
                 }
             });
         }
+        receivers_.resize(begin);
     }
 }
 
 std::vector<Collider*> PhysicsWorld::Colliders() const
 {
     std::vector<Collider*> out;
+    CollidersInto(out);
+    return out;
+}
+
+void PhysicsWorld::CollidersInto(std::vector<Collider*>& out) const
+{
+    out.clear();
     for (const auto& e : entries_) {
         if (e && e->ref) {
             out.push_back(e->collider);
         }
     }
-    return out;
 }
 
 std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::Contacts() const
@@ -303,9 +380,9 @@ std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::Contacts() const
         }
     }
     std::vector<std::pair<Collider*, Collider*>> out;
-    for (const auto& [a, b] : contacts_) {
-        if (byOrder.count(a) && byOrder.count(b)) {
-            out.emplace_back(byOrder[a], byOrder[b]);
+    for (const Pair& p : contacts_) {
+        if (byOrder.count(p.first) && byOrder.count(p.second)) {
+            out.emplace_back(byOrder[p.first], byOrder[p.second]);
         }
     }
     return out;

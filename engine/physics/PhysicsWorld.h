@@ -17,12 +17,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/World.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
@@ -37,6 +37,8 @@ class btBoxShape;
 namespace engine {
 
 class Collider;
+class Component;
+class Rigidbody;
 
 class PhysicsWorld : public WorldExtension {
 public:
@@ -56,6 +58,8 @@ public:
     std::size_t ColliderCount() const { return live_; }
     // The colliders in the world, by handle.
     std::vector<Collider*> Colliders() const;
+    // The same into a list the caller keeps (cleared first).
+    void CollidersInto(std::vector<Collider*>& out) const;
     // The pairs touching after the last step, as (earlier, later) colliders.
     std::vector<std::pair<Collider*, Collider*>> Contacts() const;
     btCollisionWorld& CollisionWorld() { return *collisionWorld_; }
@@ -65,12 +69,23 @@ public:
 
 private:
     struct Entry;
+    // A touching pair, the earlier-joined collider first, with handles to both as they were
+    // when the pair was found.
+    struct Pair {
+        std::uint64_t first = 0, second = 0;
+        Ref<Collider> a, b;
+        bool operator<(const Pair& o) const { return first != o.first ? first < o.first : second < o.second; }
+        bool operator==(const Pair& o) const { return first == o.first && second == o.second; }
+    };
+    void SendPair(const Pair& pair, int kind);
     void Sync(Entry& e);
+    void SyncBox(Entry& e);
+    static Rigidbody* BodyOf(Entry& e);
     // Every collider's world box brought up to date, and the live collider of a handle.
     void SyncAll();
     Collider* LiveCollider(int handle) const;
     void Insert(Entry& e);
-    static void Send(Collider& self, Collider& other, int kind);
+    void Send(Collider& self, Collider& other, int kind);
 
     World& world_;
     EventToken stepToken_;
@@ -82,8 +97,11 @@ private:
     std::vector<int> freeHandles_;
     std::size_t live_ = 0;
     std::uint64_t nextOrder_ = 1;
-    // Touching pairs as handles, the earlier-joined collider first.
-    std::set<std::pair<std::uint64_t, std::uint64_t>> contacts_;
+    // Touching pairs, in order; the step's working lists are kept to save allocations.
+    std::vector<Pair> contacts_;
+    std::vector<Pair> touching_;
+    std::vector<Pair> previous_;
+    std::vector<Ref<Component>> receivers_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/ScopedLogCapture.h"
@@ -206,6 +207,53 @@ TEST_F(LifecycleTest, LookupsHonourInheritanceAndActivity)
     EXPECT_TRUE(iface);
     engine::DestroyImmediate(d);
     EXPECT_FALSE(iface);
+}
+
+// Lookup answers are kept per concrete type; many types (more than the slots that keep
+// them) asked in turns, for bases they have and bases they lack, must keep answering right.
+struct Marker {
+    virtual ~Marker() = default;
+};
+template <int N>
+struct Plain : engine::Component {};
+template <int N>
+struct Marked : Base, Marker {};
+
+template <int... N>
+void AddAll(GameObject* go, std::integer_sequence<int, N...>)
+{
+    (go->AddComponent<Plain<N>>(), ...);
+    (go->AddComponent<Marked<N>>(), ...);
+}
+template <int... N>
+int CountFound(GameObject* go, std::integer_sequence<int, N...>)
+{
+    int found = 0;
+    ((found += go->GetComponent<Plain<N>>() != nullptr), ...);
+    ((found += go->GetComponent<Marked<N>>() != nullptr), ...);
+    return found;
+}
+
+TEST_F(LifecycleTest, LookupsStayRightAcrossManyTypes)
+{
+    using Kinds = std::make_integer_sequence<int, 24>;
+    GameObject* plain = GameObject::Create("Plain");
+    GameObject* mixed = GameObject::Create("Mixed");
+    plain->AddComponent<Plain<0>>();
+    AddAll(mixed, Kinds{});
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(CountFound(mixed, Kinds{}), 48);
+        EXPECT_EQ(CountFound(plain, Kinds{}), 1);
+        EXPECT_EQ(plain->GetComponent<Base>(), nullptr);
+        EXPECT_EQ(plain->GetComponent<Marker>(), nullptr);
+        EXPECT_EQ(mixed->GetComponents<Base>().size(), 24u);
+        EXPECT_EQ(mixed->GetComponents<Marker>().size(), 24u);
+        EXPECT_EQ(mixed->GetComponents<engine::Component>().size(), 49u);  // the transform too
+        auto* marker = mixed->GetComponent<Marker>();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(dynamic_cast<Marked<0>*>(marker), mixed->GetComponent<Marked<0>>());
+        EXPECT_EQ(mixed->GetComponent<Derived>(), nullptr);
+    }
 }
 
 TEST_F(LifecycleTest, FindByNamePathAndTag)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/ScopedLogCapture.h"
@@ -232,6 +234,131 @@ TEST_F(TransformTest, TranslateRotateAndLookAt)
     t->RotateAround({0, 0, 0}, {0, 1, 0}, 90);
     ExpectNear(t->Position(), {0, 0, -1});
     ExpectNear(t->Forward(), {1, 0, 0});
+}
+
+// World values are kept between reads; after any change above a transform they must come
+// out exactly as a transform that never kept anything computes them: a fresh chain with the
+// same local poses.
+struct WorldValues {
+    Vector3 position, scale, point;
+    engine::Quaternion rotation;
+    engine::Matrix4x4 matrix;
+};
+
+WorldValues Read(const Transform* t)
+{
+    return {t->Position(), t->LossyScale(), t->TransformPoint({0.25f, -1.5f, 3}), t->Rotation(), t->LocalToWorldMatrix()};
+}
+
+WorldValues ReadFresh(const Transform* t)
+{
+    std::vector<const Transform*> chain;
+    for (const Transform* at = t; at; at = at->Parent()) {
+        chain.insert(chain.begin(), at);
+    }
+    Transform* copy = nullptr;
+    for (const Transform* at : chain) {
+        copy = GameObject::Create("Fresh", copy)->GetTransform();
+        copy->SetLocalPosition(at->LocalPosition());
+        copy->SetLocalRotation(at->LocalRotation());
+        copy->SetLocalScale(at->LocalScale());
+    }
+    const WorldValues v = Read(copy);
+    engine::DestroyImmediate(copy->Root()->GetGameObject());
+    return v;
+}
+
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem)
+{
+    Transform* root = Make("Root");
+    Transform* mid = Make("Mid", root);
+    Transform* leaf = Make("Leaf", mid);
+    Transform* other = Make("Other");
+    root->SetLocalPosition({1, 2, 3});
+    root->SetLocalEulerAngles({10, 20, 30});
+    mid->SetLocalPosition({0.5f, 0, -2});
+    mid->SetLocalScale({2, 1, 0.5f});
+    leaf->SetLocalPosition({0, 1, 1});
+    other->SetLocalEulerAngles({0, 45, 0});
+    other->SetLocalScale({1.5f, 1.5f, 1.5f});
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"root local position", [&] { root->SetLocalPosition({-4, 0.5f, 7}); }},
+        {"root local rotation", [&] { root->SetLocalRotation(engine::EulerToQuaternion({5, -70, 0})); }},
+        {"root local Euler angles", [&] { root->SetLocalEulerAngles({0, 33, 12}); }},
+        {"root local scale", [&] { root->SetLocalScale({1, 3, 1}); }},
+        {"mid world position", [&] { mid->SetPosition({9, -1, 2}); }},
+        {"mid world rotation", [&] { mid->SetRotation(engine::EulerToQuaternion({0, 90, 0})); }},
+        {"mid world Euler angles", [&] { mid->SetEulerAngles({15, 0, 40}); }},
+        {"mid translated", [&] { mid->Translate({0, 0, 0.75f}); }},
+        {"mid rotated in its space", [&] { mid->Rotate({0, 12, 0}); }},
+        {"mid rotated in the world's", [&] { mid->Rotate({0, 1, 0}, 25, engine::Space::World); }},
+        {"mid turned to look", [&] { mid->LookAt(Vector3(4, 4, 4)); }},
+        {"mid under another parent, world pose kept", [&] { mid->SetParent(other, true); }},
+        {"the new parent moved", [&] { other->SetLocalPosition({3, 3, 3}); }},
+        {"mid back, local pose kept", [&] { mid->SetParent(root, false); }},
+        {"the old parent moved", [&] { other->SetLocalPosition({-3, 0, 0}); }},
+        {"leaf to the root of the scene", [&] { leaf->SetParent(nullptr, true); }},
+        {"leaf back under mid", [&] { leaf->SetParent(mid, false); }},
+        {"root rotated about a point", [&] { root->RotateAround({1, 0, 0}, {0, 0, 1}, 30); }},
+    };
+    for (const auto& change : changes) {
+        for (const Transform* t : {root, mid, leaf, other}) {
+            Read(t);  // every value kept before the change
+        }
+        change.apply();
+        for (const Transform* t : {root, mid, leaf, other}) {
+            const WorldValues kept = Read(t);
+            const WorldValues fresh = ReadFresh(t);
+            const std::string where = std::string(change.what) + ", " + t->GetGameObject()->Name();
+            EXPECT_EQ(kept.position, fresh.position) << where;
+            EXPECT_EQ(kept.rotation, fresh.rotation) << where;
+            EXPECT_EQ(kept.scale, fresh.scale) << where;
+            EXPECT_EQ(kept.point, fresh.point) << where;
+            EXPECT_TRUE(kept.matrix == fresh.matrix) << where;
+        }
+    }
+}
+
+TEST_F(TransformTest, TheWorldPoseVersionChangesWithTheWorldPoseOnly)
+{
+    Transform* root = Make("Root");
+    Transform* mid = Make("Mid", root);
+    Transform* leaf = Make("Leaf", mid);
+    Transform* other = Make("Other");
+    const Transform* watched[] = {root, mid, leaf};
+
+    struct Case {
+        const char* what;
+        std::function<void()> apply;
+        bool moves[3];  // root, mid, leaf
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {false, false, false}},
+        {"a world read", [&] { leaf->Position(); }, {false, false, false}},
+        {"a sibling order change", [&] { mid->SetAsLastSibling(); }, {false, false, false}},
+        {"root moved", [&] { root->SetLocalPosition({1, 0, 0}); }, {true, true, true}},
+        {"mid scaled", [&] { mid->SetLocalScale({2, 2, 2}); }, {false, true, true}},
+        {"leaf turned", [&] { leaf->SetLocalEulerAngles({0, 10, 0}); }, {false, false, true}},
+        {"another tree moved", [&] { other->SetLocalPosition({5, 0, 0}); }, {false, false, false}},
+        {"mid to another parent", [&] { mid->SetParent(other, false); }, {false, true, true}},
+        {"the new parent moved", [&] { other->SetLocalPosition({6, 0, 0}); }, {false, true, true}},
+    };
+    for (const auto& c : cases) {
+        std::uint64_t before[3];
+        for (int i = 0; i < 3; ++i) {
+            before[i] = watched[i]->WorldPoseVersion();
+        }
+        c.apply();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(watched[i]->WorldPoseVersion() != before[i], c.moves[i])
+                << c.what << ", " << watched[i]->GetGameObject()->Name();
+        }
+    }
 }
 
 }  // namespace

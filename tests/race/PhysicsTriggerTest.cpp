@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,59 @@ TEST_F(PhysicsTriggerTest, StaticCollidersWithoutABodyNeverPair)
     post->AddComponent<engine::BoxCollider>();
     FixedStep();
     EXPECT_TRUE(gateLog->calls.empty());
+}
+
+// Boxes that stand still are not placed again each step, and only pairs with a trigger are
+// looked at: a static trigger moved through its parent, resized, a solid box made a trigger
+// or a body added to a collider's ancestor must still meet the car the next step.
+TEST_F(PhysicsTriggerTest, StandingBoxesStillMeetTheCarOnceTheyChange)
+{
+    car->GetTransform()->SetPosition({0, 0, 30});
+    auto* holder = engine::GameObject::Create("Holder");
+    gate->GetTransform()->SetParent(holder->GetTransform(), true);
+    auto* post = engine::GameObject::Create("Post");
+    post->GetTransform()->SetPosition({0, 0, 30});
+    auto* postBox = post->AddComponent<engine::BoxCollider>();
+    auto* postLog = post->AddComponent<TriggerLog>();
+    auto* crate = engine::GameObject::Create("Crate");
+    crate->GetTransform()->SetPosition({6, 0, 10});
+    auto* crateBox = crate->AddComponent<engine::BoxCollider>();
+    crateBox->isTrigger = true;
+    FixedStep();
+    EXPECT_TRUE(postLog->calls.empty()) << "a solid post and the car's solid outline never pair";
+    postBox->isTrigger = true;
+    FixedStep();
+    EXPECT_EQ(postLog->calls, std::vector<std::string>{"enter Play"});
+
+    post->GetTransform()->SetPosition({0, 0, 50});
+    FixedStep();
+    Clear();
+    holder->GetTransform()->SetPosition({0, 0, 20});  // the gate, at z 30 now, over the car
+    FixedStep();
+    EXPECT_EQ(gateLog->calls, std::vector<std::string>{"enter Play"});
+
+    Clear();
+    holder->GetTransform()->SetPosition({0, 0, 0});
+    car->GetTransform()->SetPosition({0, 0, 10});
+    FixedStep();
+    ASSERT_EQ(gateLog->calls, std::vector<std::string>{"stay Play"}) << "moved together, still touching";
+    Clear();
+    crateBox->size = {14, 1, 1};  // grown to reach the car at x 0
+    FixedStep();
+    EXPECT_EQ(playLog->calls, (std::vector<std::string>{"stay Gate", "enter Crate"}));
+
+    // Two static triggers do not meet until one of them gets a body.
+    auto* lamp = engine::GameObject::Create("Lamp");
+    lamp->GetTransform()->SetPosition({0, 0, 10});
+    auto* lampBox = engine::GameObject::Create("Shade", lamp->GetTransform())->AddComponent<engine::BoxCollider>();
+    lampBox->isTrigger = true;
+    FixedStep();
+    Clear();
+    FixedStep();
+    EXPECT_TRUE(std::find(gateLog->calls.begin(), gateLog->calls.end(), "stay Shade") == gateLog->calls.end());
+    lamp->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    FixedStep();
+    EXPECT_TRUE(std::find(gateLog->calls.begin(), gateLog->calls.end(), "enter Shade") != gateLog->calls.end());
 }
 
 TEST(ClosestPointTest, APointInsideOrOnTheBoxComesBackUnchanged)

@@ -3,8 +3,6 @@
 #include <stdexcept>
 
 #include "app/EventManager.h"
-#include "data/config/CarDataProvider.h"
-#include "race/RaceModel.h"
 #include "engine/platform/Application.h"
 
 RootModel::RootModel(GameApplication* game) : BaseModel(game), localVersion(engine::Application::Version()) {}
@@ -34,31 +32,4 @@ void RootModel::ThrowIfRacing() const
     if (currentRace) {
         throw std::logic_error("");
     }
-}
-
-std::shared_ptr<RaceModel> RootModel::StartMapRace(std::shared_ptr<Maps> map)
-{
-    ThrowIfRacing();
-    return StartMapRace(std::move(map), selectedCarId ? selectedCarId() : 0);
-}
-
-std::shared_ptr<RaceModel> RootModel::StartMapRace(std::shared_ptr<Maps> map, int32_t carId)
-{
-    ThrowIfRacing();
-    currentRace = std::make_shared<RaceModel>(game, std::move(map), CarDataProvider::GetInstance().GetDataById(carId));
-    return currentRace;
-}
-
-std::shared_ptr<RaceModel> RootModel::StartEditMapRace(std::shared_ptr<EditModel> map, int32_t carId)
-{
-    ThrowIfRacing();
-    currentRace = std::make_shared<RaceModel>(game, std::move(map), CarDataProvider::GetInstance().GetDataById(carId));
-    return currentRace;
-}
-
-std::shared_ptr<RaceModel> RootModel::StartRace(std::shared_ptr<MapEdit> map, std::shared_ptr<GDCar> car)
-{
-    ThrowIfRacing();
-    currentRace = std::make_shared<RaceModel>(game, std::move(map), std::move(car));
-    return currentRace;
 }

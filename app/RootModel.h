@@ -35,7 +35,8 @@ public:
     void CurSelecrCar(std::shared_ptr<GDCar> car);
 
     // Each start throws std::logic_error while a race is current: there is one race at a
-    // time, and the race screens end it before another starts.
+    // time, and the race screens end it before another starts. The starts are defined in
+    // the race folder beside the race model they make: the root model only keeps the race.
     std::shared_ptr<RaceModel> StartMapRace(std::shared_ptr<Maps> map);
     std::shared_ptr<RaceModel> StartMapRace(std::shared_ptr<Maps> map, int32_t carId);
     std::shared_ptr<RaceModel> StartEditMapRace(std::shared_ptr<EditModel> map, int32_t carId);

@@ -34,7 +34,7 @@
 #include "park/UISelectCarView.h"
 #include "race/ChallengeScreenOpeners.h"
 #include "race/RegisterRaceTypes.h"
-#include "race/UIChallengeRaceController.h"
+#include "park/UIChallengeRaceController.h"
 #include "race/UIChallengeRaceLoseController.h"
 #include "race/UIZhuanPanLose.h"
 #include "ui/framework/GUIManager.h"

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/EventManager.h"
-#include "race/ParkingTest.h"
 #include "race/RacePanelController.h"
 
 class GDEditorMap;
@@ -40,20 +39,18 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void OnStop();
+    void OnStop() override;
     void OnTest();
+
+protected:
+    int32_t StartGear() const override { return 0; }
+    void CompleteStage(int32_t grade) override;
 
 private:
     void PlaceCar();
-    void RunEditParkingTest();
-    void OnEditRaceEnd(const RaceEndEventData& e);
     void OnEvent(IEventType kind, const std::any& payload);
     void Leave();
 
-    ParkingTest editParking_;
-    std::shared_ptr<RaceModel> editRace_;
-    engine::EventToken editRaceEndToken_{};
-    bool editRaceEndSubscribed_ = false;
     EventManager::Token eventToken_{};
     bool eventSubscribed_ = false;
 };

@@ -33,7 +33,7 @@
 #include "race/RacePanelOpeners.h"
 #include "race/RaceScreenOpeners.h"
 #include "race/StageController.h"
-#include "race/UIChallengeRaceController.h"
+#include "park/UIChallengeRaceController.h"
 #include "race/UIChallengeRaceLoseController.h"
 #include "race/UIZhuanPanLose.h"
 #include "tests/race/RaceGameFixture.h"

@@ -70,8 +70,6 @@ public:
     static constexpr float TapSeconds = 1.0f;
     static constexpr float GuideDelaySeconds = 0.3f;
 
-    bool FullScene() const override { return true; }
-    MaskType ShowMask() const override { return MaskType::NoMask; }
     std::string UIname() const override { return "UIBianJi"; }
 
     void Awake() override;

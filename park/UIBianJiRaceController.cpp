@@ -223,21 +223,10 @@ void UIBianJiRaceController::ShowMarkers()
     Show(rectRightRed1, on);
 }
 
-void UIBianJiRaceController::FixedUpdate()
-{
-    if (carScript) {
-        FollowCar();
-    }
-}
-
 void UIBianJiRaceController::OnStop()
 {
-    if (!game || !game->guiManager) {
-        return;
-    }
-    auto data = std::make_shared<UIGamePauseBianJiData>();
     GameApplication* g = game;
-    data->onClosed = [g] {
+    UIGamePauseBianJiController::Open(g, [g] {
         if (!g || !g->guiManager) {
             return;
         }
@@ -250,20 +239,14 @@ void UIBianJiRaceController::OnStop()
             editor->car = cars.empty() ? nullptr : cars.front();
         }
         g->guiManager->PushPanel<UIBianJiController>("UIBianJi", editor);
-    };
-    game->guiManager->PushPanel<UIGamePauseBianJiController>("UIGamePauseBianJi", data);
+    });
 }
 
-void UIBianJiRaceController::Update()
+void UIBianJiRaceController::OnParked(const ParkingTest::Result&)
 {
-    if (!raceModel || raceModel->State != RaceState::Running) {
-        return;
-    }
     // Only the first target counts: parked in it, the drive is done.
-    if (RunParkingTest().outcome == ParkingTest::Outcome::Parked) {
-        raceModel->CompleteBianJiRace();
-        OnMarkMapValidated();
-    }
+    raceModel->CompleteBianJiRace();
+    OnMarkMapValidated();
 }
 
 void UIBianJiRaceController::OnMarkMapValidated()

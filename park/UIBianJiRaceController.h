@@ -65,16 +65,15 @@ public:
     // The test car entity's id; it lives on the client only.
     static constexpr const char* TestCarId = "test";
 
-    bool FullScene() const override { return true; }
-    MaskType ShowMask() const override { return MaskType::NoMask; }
     std::string UIname() const override { return "UIBianJiRace"; }
 
     void Awake() override;
     void OnShow(GameApplication* g, std::shared_ptr<UIBianJiRaceData> data) override;
     void OnHide() override;
     void OnDestroy() override { Unsubscribe(); }
-    void Update() override;
-    void FixedUpdate() override;
+    // No clock and no frame-rate samples: the parking test alone.
+    void Update() override { RaceFrame(0.0f, false); }
+    void FixedUpdate() override { FollowCar(); }
 
     void OnStop() override;
     // Marks the layout valid (the completed drive and the test button).
@@ -83,6 +82,7 @@ public:
     engine::Vector3 CameraTarget() const { return FollowTarget(carScript.Get()); }
 
 protected:
+    void OnParked(const ParkingTest::Result& result) override;
     void OnShifted(int32_t gear) override { ReportShift(gear); }
 
 private:

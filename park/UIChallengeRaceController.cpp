@@ -244,22 +244,11 @@ void UIChallengeRaceController::Unsubscribe()
     }
 }
 
-void UIChallengeRaceController::FixedUpdate()
-{
-    if (curCarScript) {
-        FollowCar();
-    }
-}
-
 void UIChallengeRaceController::OnStop()
 {
-    if (!game || !game->guiManager) {
-        return;
-    }
-    auto data = std::make_shared<UIGamePauseBianJiData>();
     GameApplication* g = game;
     std::shared_ptr<GDChallenge> challenge = curChallenge;
-    data->onClosed = [g, challenge] {
+    UIGamePauseBianJiController::Open(g, [g, challenge] {
         if (challenge) {
             // Leaving gives the challenge up; the answer changes nothing here.
             challenge->RequestEndChallenge(EMChallengeResult::Cancel).Then([](const auto&) {}, [](std::exception_ptr) {});
@@ -267,20 +256,14 @@ void UIChallengeRaceController::OnStop()
         if (g && g->guiManager) {
             g->guiManager->ClosePanel("UIChallengeRace");
         }
-    };
-    game->guiManager->PushPanel<UIGamePauseBianJiController>("UIGamePauseBianJi", data);
+    });
 }
 
-void UIChallengeRaceController::Update()
+void UIChallengeRaceController::OnParked(const ParkingTest::Result&)
 {
-    if (!raceModel || raceModel->State != RaceState::Running) {
-        return;
-    }
     // The first parked slot wins the round, whatever further slots the park has.
-    if (RunParkingTest().outcome == ParkingTest::Outcome::Parked) {
-        raceModel->CompleteTiaoZhan();
-        ShowParkEffect();
-    }
+    raceModel->CompleteTiaoZhan();
+    ShowParkEffect();
 }
 
 void UIChallengeRaceController::OnWin()

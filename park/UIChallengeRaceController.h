@@ -67,16 +67,15 @@ public:
     // The loss dialog's delay of the last loss (seconds).
     float lossDelay = 0.0f;
 
-    bool FullScene() const override { return true; }
-    MaskType ShowMask() const override { return MaskType::NoMask; }
     std::string UIname() const override { return "UIChallengeRace"; }
 
     void Awake() override;
     void OnShow(GameApplication* g, std::shared_ptr<UIChallengeRaceData> data) override;
     void OnHide() override;
     void OnDestroy() override { Unsubscribe(); }
-    void Update() override;
-    void FixedUpdate() override;
+    // No clock and no frame-rate samples: the parking test alone.
+    void Update() override { RaceFrame(0.0f, false); }
+    void FixedUpdate() override { FollowCar(); }
 
     void OnStop() override;
     // The lever's callback (this screen's name for it).
@@ -88,6 +87,7 @@ public:
     UIZhuanPanLose* Dial() const;
 
 protected:
+    void OnParked(const ParkingTest::Result& result) override;
     void OnShifted(int32_t gear) override { ReportShift(gear); }
     void OnCountdownGo() override;
 

@@ -38,6 +38,16 @@ void UIGamePauseBianJiController::Awake()
     UITools::onAddClick(PanelChild<engine::Button>(GetGameObject(), "Anchor/btn_jixu"), [this] { OnContinue(); });
 }
 
+void UIGamePauseBianJiController::Open(GameApplication* game, std::function<void()> onClosed)
+{
+    if (!game || !game->guiManager) {
+        return;
+    }
+    auto data = std::make_shared<UIGamePauseBianJiData>();
+    data->onClosed = std::move(onClosed);
+    game->guiManager->PushPanel<UIGamePauseBianJiController>("UIGamePauseBianJi", data);
+}
+
 void UIGamePauseBianJiController::OnShow(GameApplication* g, std::shared_ptr<UIGamePauseBianJiData> data)
 {
     // The park's races run no clock: only the time scale and the pause flag hold them.

@@ -77,7 +77,7 @@ void IUIEditStageRacePanelController::Awake()
     btnTest = PanelChild<engine::Button>(root, "Anchor/btnTest");
     Show(btnTest, GameDataManager::GetInstance().IsTest);
     if (auto* b = btnTest.Get()) {
-        UITools::onAddClick(b, [this] { OnTest(); });
+        UITools::onAddClick(b, [this] { OnSave(); });
     }
 }
 
@@ -185,19 +185,10 @@ void IUIEditStageRacePanelController::OnEvent(IEventType kind, const std::any& p
     }
 }
 
-void IUIEditStageRacePanelController::Update()
+void IUIEditStageRacePanelController::OnParkingResult(const ParkingTest::Result& result)
 {
-    if (!raceModel || !raceCarModel) {
-        return;
-    }
-    ShowClock();
-    if (raceModel->State != RaceState::Running) {
-        return;
-    }
-    SampleFrameRate(engine::Time::DeltaTime());
-    // No pose buffer, no P arrows and no tutorial here: a parked slot is all that counts.
-    if (const auto result = RunParkingTest(); result.outcome == ParkingTest::Outcome::Parked) {
-        FinishSlot(result);
+    if (result.outcome == ParkingTest::Outcome::Parked) {
+        OnParked(result);
     }
 }
 
@@ -211,17 +202,4 @@ void IUIEditStageRacePanelController::OnStop()
                     ? StringConfDataProvider::GetInstance().GetValue(raceModel->editModelConf->Name)
                     : std::string();
     RaceScreenOpeners::Instance().OpenGamePause(game, data);
-}
-
-void IUIEditStageRacePanelController::OnTest()
-{
-    if (game && game->gameData) {
-        game->gameData->ParkingSuccess(0.86f, true);
-    }
-    if (raceCarModel) {
-        raceCarModel->curHaoMiao = 3600000;
-    }
-    if (raceModel) {
-        raceModel->onEditStageComplete(static_cast<int32_t>(RaceEndEffect::Perfect));
-    }
 }

@@ -36,14 +36,17 @@ public:
     void OnShow(GameApplication* g, std::shared_ptr<RacePanelData> data) override;
     void OnHide() override;
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
     void OnStop() override;
-    void OnTest();
+    // The test button: the developer win of the race screen, as a custom-stage completion.
+    void OnTest() { OnSave(); }
 
 protected:
     int32_t StartGear() const override { return 0; }
+    // No pose buffer, no P arrows and no tutorial here: a parked slot is all that counts.
+    void OnRunningFrame() override {}
+    void OnParkingResult(const ParkingTest::Result& result) override;
     void CompleteStage(int32_t grade) override;
 
 private:

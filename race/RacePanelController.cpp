@@ -399,14 +399,14 @@ void RacePanelController::Update()
         return;
     }
     ShowClock();
-    if (raceModel->State != RaceState::Running) {
-        return;
-    }
-    SampleFrameRate(engine::Time::DeltaTime());
+    RaceFrame(engine::Time::DeltaTime(), true);
+}
+
+void RacePanelController::OnRunningFrame()
+{
     if (carScript && !carScript->isRealPhysics) {
         raceCarModel->SaveCarPlaybackData(*carScript->GetGameObject());
     }
-    OnParkingResult(RunParkingTest());
 }
 
 void RacePanelController::OnParkingResult(const ParkingTest::Result& result)
@@ -437,14 +437,14 @@ void RacePanelController::OnParkingResult(const ParkingTest::Result& result)
             SetActive(btnTestStart, true);
             SetActive(btnTestEnd, false);
         }
-        FinishSlot(result);
+        OnParked(result);
         break;
     default:
         break;
     }
 }
 
-void RacePanelController::FinishSlot(const ParkingTest::Result& result)
+void RacePanelController::OnParked(const ParkingTest::Result& result)
 {
     raceEndType = static_cast<int32_t>(result.effect);
     engine::LogInfoF("{}: slot {} parked, grade {}", UIname(), result.slotIndex + 1, raceEndType);
@@ -725,7 +725,7 @@ void RacePanelController::OnSave()
         raceCarModel->curHaoMiao = 3600000;
     }
     if (raceModel) {
-        raceModel->onMapComplete(static_cast<int32_t>(RaceEndEffect::Perfect));
+        CompleteStage(static_cast<int32_t>(RaceEndEffect::Perfect));
     }
 }
 

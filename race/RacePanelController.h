@@ -86,8 +86,6 @@ public:
     // The children every template of this screen's kind holds, and then own.
     static std::vector<PanelPath> PathsWith(std::span<const PanelPath> own);
 
-    bool FullScene() const override { return true; }
-    MaskType ShowMask() const override { return MaskType::NoMask; }
     std::string UIname() const override { return "RacePanel"; }
     void OnShow(GameApplication* g, std::shared_ptr<RacePanelData> data) override;
     void OnHide() override;
@@ -130,8 +128,12 @@ protected:
     void OnCountdownGo() override;
     // The clock, while it runs; the developer recorder's samples.
     void ShowClock();
+    // The pose buffer of the developer replay, a frame of the kinematic car.
+    void OnRunningFrame() override;
+    // The P arrows and the tutorial's parking step.
+    void OnParkingResult(const ParkingTest::Result& result) override;
     // What a parked slot leads to: its grade effect, or after the last slot the completion.
-    void FinishSlot(const ParkingTest::Result& result);
+    void OnParked(const ParkingTest::Result& result) override;
     virtual void CompleteStage(int32_t grade);
     void HideGradeEffects();
     void OnRaceEnd(const RaceEndEventData& e);
@@ -143,7 +145,6 @@ private:
     void PlaceStageAndCar();
     void ShowPArrows(bool show);
     void ShowHintButtons();
-    void OnParkingResult(const ParkingTest::Result& result);
     void RequestHint();
     // Lets a race go on that the hint's advert dialog held (time scale 1, clock reopened).
     void ReleaseHeldRace();

@@ -296,6 +296,25 @@ void RaceScreen::SampleFrameRate(float frameSeconds)
     }
 }
 
+void RaceScreen::RaceFrame(float frameSeconds, bool sampleFrameRate)
+{
+    if (!raceModel || raceModel->State != RaceState::Running) {
+        return;
+    }
+    if (sampleFrameRate) {
+        SampleFrameRate(frameSeconds);
+    }
+    OnRunningFrame();
+    OnParkingResult(RunParkingTest());
+}
+
+void RaceScreen::OnParkingResult(const ParkingTest::Result& result)
+{
+    if (result.outcome == ParkingTest::Outcome::Parked) {
+        OnParked(result);
+    }
+}
+
 int32_t RaceScreen::StartGear() const
 {
     if (!raceModel) {

@@ -97,6 +97,9 @@ public:
 
     static constexpr const char* SlotArrowPath = "Assets/ResourcesDynamic/Prefab/Stages/ParkingSlotArrow.prefab";
 
+    // A race covers the whole scene, without a backdrop, and its camera anchor leads the camera.
+    bool FullScene() const override { return true; }
+    MaskType ShowMask() const override { return MaskType::NoMask; }
     CameraPlaceHolder* GetCameraPlaceHolder() const override { return CameraPH.Get(); }
     void ZoomCamera(float delta) override { FollowZoom(delta); }
     void RotateCamera(float dx, float dy) override { FollowRotate(dx, dy); }
@@ -149,6 +152,13 @@ protected:
     ParkingTest::Result RunParkingTest();
     // Counts the frame; a full sample goes to the car model.
     void SampleFrameRate(float frameSeconds);
+    // One frame of a race, while it runs: the frame-rate sample where the screen takes one,
+    // the screen's own frame work, then the parking test, whose result goes to the screen.
+    void RaceFrame(float frameSeconds, bool sampleFrameRate);
+    virtual void OnRunningFrame() {}
+    // By default only a parked slot matters (OnParked).
+    virtual void OnParkingResult(const ParkingTest::Result& result);
+    virtual void OnParked(const ParkingTest::Result& /*result*/) {}
     // One fixed step of the camera after the car.
     void FollowCar() { FollowStep(CameraPH.Get(), carScript.Get()); }
 

@@ -40,7 +40,7 @@ TEST_F(RowsTest, StagesAndCars)
     EXPECT_EQ(car->GetPrice(), MoneyNumData(10001, 800));
     EXPECT_EQ(car->GetBaseSkill(), BuffLvData(2, 1));
     EXPECT_EQ(car->PrefabUrl(), "Assets/ResourcesDynamic/Prefab/Cars/Car_1002.prefab");
-    EXPECT_EQ(car->GetRewardPro(), "1250%");
+    EXPECT_EQ(car->GetRewardPro(), "12.5%");
 }
 
 TEST_F(RowsTest, RewardPercentIsComputedInFloat)

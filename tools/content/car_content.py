@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from template_kit import ASSETS, KEY, PANEL_LABELS, Content, comp, ref, stepped_dump  # noqa: E402
+from template_kit import star_refs, star_rows  # noqa: E402
 from template_kit import plain_image as image, plain_text as text, point_obj as obj, sized_ui as ui  # noqa: E402
 
 OPEN_ANIM = KEY + "Anim/CarBox_Open.anim"
@@ -58,10 +59,11 @@ def panel(name, children):
 
 
 def car_card(at, name="IUICarItem", size=(420, 300), pos=(0, 0)):
-    # The card widget binds its icon and name; `at` is the card's path in its template.
+    # The card widget binds its icon, name and star rows; `at` is the card's path in its template.
+    # The lit row lies over the grey one, so the card always shows five star places.
     path = at + name
-    return ui(name, size, pos, [comp("IUICarItem", tex=ref(path + "/tex", "Image"), labName=ref(path + "/labName", "Text"))],
-              [ui("tex", (360, 200), (0, 20), [image()]), label("labName", (360, 50), (0, -120))])
+    return ui(name, size, pos, [comp("IUICarItem", tex=ref(path + "/tex", "Image"), labName=ref(path + "/labName", "Text"), **star_refs(path))],
+              [ui("tex", (360, 200), (0, 30), [image()]), label("labName", (360, 50), (0, -120))] + star_rows(path, (0, -75)))
 
 
 def car_shop():

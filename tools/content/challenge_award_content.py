@@ -10,6 +10,10 @@ Run from the repository root, then put the top bar back into its hosts:
     python3 tools/content/challenge_award_content.py && python3 tools/topbar/write_topbar.py"""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from string_keys import localize  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ASSETS = os.path.join(ROOT, "assets")
@@ -78,6 +82,7 @@ def dumps(value, indent=0):
 
 
 def write_asset(rel, data, key, kind, labels):
+    localize(data)  # a label that holds a key shows the key's text
     with open(os.path.join(ASSETS, rel), "w") as f:
         if kind == "prefab":
             f.write(dumps(data) + "\n")

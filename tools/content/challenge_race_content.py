@@ -10,6 +10,10 @@ It rewrites the files it owns and replaces its entries in assets/catalog.json.""
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from string_keys import localize  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ASSETS = os.path.join(ROOT, "assets")
@@ -23,6 +27,7 @@ entries = []
 
 
 def write(rel, data, key, kind, labels=()):
+    localize(data)  # a label that holds a key shows the key's text
     path = os.path.join(ASSETS, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from template_kit import KEY, PANEL_LABELS, Content, comp, ref, tree_dump  # noqa: E402
+from template_kit import KEY, PANEL_LABELS, Content, comp, ref, star_refs, star_rows, tree_dump  # noqa: E402
 from template_kit import plain_image as image, plain_text as text, sized_ui as ui  # noqa: E402
 
 WIN = KEY + "Spine/UIResult_win.asset"
@@ -140,8 +140,8 @@ def hint_advert():
 
 def car_card():
     path = "Anchor/UICarItem"
-    return ui("UICarItem", (420, 300), (0, 80), [comp("IUICarItem", tex=ref(path + "/tex", "Image"), labName=ref(path + "/labName", "Text"))],
-              [ui("tex", (360, 200), (0, 20), [image()]), label("labName", (360, 50), (0, -120))])
+    return ui("UICarItem", (420, 300), (0, 80), [comp("IUICarItem", tex=ref(path + "/tex", "Image"), labName=ref(path + "/labName", "Text"), **star_refs(path))],
+              [ui("tex", (360, 200), (0, 30), [image()]), label("labName", (360, 50), (0, -120))] + star_rows(path, (0, -75)))
 
 
 def trial(name, confirm_text):

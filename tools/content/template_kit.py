@@ -10,6 +10,8 @@ generator's entries)."""
 import json
 import os
 
+from string_keys import localize
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 CATALOG = os.path.join(ASSETS, "catalog.json")
@@ -197,6 +199,26 @@ def button(name, pos, size=(160, 100), label=None, active=True, children=(), lab
     return ui(name, pos, size, [image(raycast=True), comp("Button")], kids, active=active)
 
 
+def star_row(card_path, name, pos):
+    """One star row of a car card (a UIStarItems): a hidden template star and the layout that
+    puts its copies side by side. card_path is the card's path in its template. The star's
+    picture is the card's look, as on the main menu's card: a plain image here."""
+    path = card_path + "/" + name
+    return ui(name, pos, (250, 50), [comp("UIStarItems", parent=ref(path, "RectTransform"), item=ref(path + "/star", "Image")),
+                                     comp("HorizontalLayoutGroup", childForceExpandWidth=False, childForceExpandHeight=False)],
+              [ui("star", size=(50, 50), components=[image()], active=False)])
+
+
+def star_rows(card_path, pos):
+    """The grey row of five places and the lit row over it, as a car card shows its stars."""
+    return [star_row(card_path, "starsGray", pos), star_row(card_path, "stars", pos)]
+
+
+def star_refs(card_path):
+    """The card widget's references to its two rows."""
+    return {"sUIStarItems": ref(card_path + "/stars", "UIStarItems"), "sUIStarItemsGray": ref(card_path + "/starsGray", "UIStarItems")}
+
+
 # --- Files and the catalog ---
 
 class Content:
@@ -207,6 +229,7 @@ class Content:
         self.entries = []
 
     def write_file(self, rel, data):
+        localize(data)  # a label that holds a key shows the key's text
         path = os.path.join(ASSETS, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as f:

@@ -6,6 +6,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "tools/scenario/InputCommands.h"
 #include "tools/scenario/ScenarioArgs.h"
 #include "tools/scenario/ScenarioPlayer.h"
@@ -210,6 +211,35 @@ private:
     std::string text_;
 };
 
+// The number of shown children of an object: the rows of a list, the lit stars of a car card
+// (the row's hidden template star is not counted).
+class ExpectChildrenStep : public ScenarioStep {
+public:
+    ExpectChildrenStep(std::string path, long long count) : path_(std::move(path)), count_(count) {}
+    bool Tick(ScenarioPlayer& player) override
+    {
+        engine::GameObject* go = player.Find(path_);
+        if (!go) {
+            player.Fail(fmt::format("line {}: expect-children {}: no such object", line, path_));
+            return false;
+        }
+        int shown = 0;
+        engine::Transform* t = go->GetTransform();
+        for (std::size_t i = 0; i < t->ChildCount(); ++i) {
+            shown += t->GetChild(i)->GetGameObject()->ActiveSelf() ? 1 : 0;
+        }
+        if (shown != count_) {
+            player.Fail(fmt::format("line {}: expect-children {}: {} expected, {} shown", line, path_, count_, shown));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::string path_;
+    long long count_;
+};
+
 class StopOnStep : public ScenarioStep {
 public:
     explicit StopOnStep(std::string name) : name_(std::move(name)) {}
@@ -272,6 +302,11 @@ std::vector<ScenarioCommands::Command> MakeTable()
          [](Args a) {
              a.Expect(2, 2, "expect-text PATH TEXT (quote a text with spaces)");
              return std::make_unique<ExpectTextStep>(a.Word(0, "PATH"), a.Word(1, "TEXT"));
+         }},
+        {"expect-children", "expect-children PATH N",
+         [](Args a) {
+             a.Expect(2, 2, "expect-children PATH N");
+             return std::make_unique<ExpectChildrenStep>(a.Word(0, "PATH"), a.Integer(1, "N", 0, 1'000'000));
          }},
         {"stop-on", "stop-on NAME",
          [](Args a) {

@@ -139,8 +139,9 @@ public:
     // trace manager fill once they are created; unset ones are skipped.
     //   startPanels: the panel manager's start; sets its flag false when its template query
     //                was rejected, which ends start-up.
-    //   isPanelOpen, pushPanel: the panel manager's look-up and the opening of the
-    //                reconnect dialog; without them a lost connection is only logged.
+    //   isPanelOpen, pushPanel: the panel manager's look-up and the opening of a panel by
+    //                name with its default show data (the reconnect dialog, the park hub);
+    //                without them a lost connection is only logged.
     std::function<engine::Task(bool& registered)> startPanels;
     std::function<bool(const std::string& panelName)> isPanelOpen;
     std::function<void(const std::string& panelName)> pushPanel;
@@ -160,15 +161,13 @@ public:
     // Why start-up stopped, once it has; empty while it runs or after it succeeded.
     const std::string& StartupFailure() const { return startupFailure_; }
 
-    // Opens the park hub "UIMain" with empty show data. Nothing in the game calls it; the
-    // park layer fills openUIMain (InstallParkHub), and without it this does nothing.
+    // Opens the park hub "UIMain" with empty show data. Nothing in the game calls it.
     void showUIMain()
     {
-        if (openUIMain) {
-            openUIMain();
+        if (pushPanel) {
+            pushPanel("UIMain");
         }
     }
-    std::function<void()> openUIMain;
 
     // The logged-in player's entity; the session data fills this in.
     std::function<std::shared_ptr<GDPlayer>()> playerSource;

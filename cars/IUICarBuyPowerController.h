@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cars/IUICarBuyPowerData.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -13,13 +15,6 @@ class Button;
 class Text;
 }  // namespace engine
 
-struct IUICarBuyPowerData {
-    IUICarBuyPowerData() = default;
-    IUICarBuyPowerData(int id, VoidDelegate f, std::string placement) : carId(id), func(std::move(f)), name(std::move(placement)) {}
-    int carId = 0;
-    VoidDelegate func;  // the opener's refill, run after a watched advert
-    std::string name;   // the advert placement
-};
 
 // Asks the player to watch an advert for a car's power; the opener sends the refill.
 class IUICarBuyPowerController : public PanelController<IUICarBuyPowerData> {

@@ -1,4 +1,22 @@
 #include "cars/RegisterCarsTypes.h"
+#include "cars/IUICarAtlasController.h"
+#include "cars/IUICarBuyPowerController.h"
+#include "cars/IUICarInfoController.h"
+#include "cars/IUICarShopController.h"
+#include "cars/IUIRankController.h"
+#include "cars/IUIShowCarController.h"
+#include "cars/UIAchievementCompleteController.h"
+#include "cars/UIAchievementController.h"
+#include "cars/UICarLevelUpController.h"
+#include "cars/UICarMenuController.h"
+#include "cars/UICarSellController.h"
+#include "cars/UICarShopController.h"
+#include "cars/UICarShopGetNewCarController.h"
+#include "cars/UICarShopLevelUpController.h"
+#include "cars/UIShopController.h"
+#include "cars/UITaskCompleteController.h"
+#include "cars/UITaskController.h"
+#include "ui/framework/GUIManager.h"
 
 #include "cars/IUICarAtlasItem.h"
 #include "cars/IUICarShopMoneyItem.h"
@@ -66,4 +84,26 @@ void RegisterCarsTypes()
     r.Register<UICarInformationView>("UICarInformationView");
     r.Register<UIISkilltemView>("UIISkilltemView");
     r.Register<UISkillItem>("UISkillItem");
+}
+
+void RegisterCarsScreens()
+{
+    GUIManager::RegisterScreen<IUIRankController>("IUIRank");
+    GUIManager::RegisterScreen<IUICarAtlasController>("IUICarAtlas");
+    GUIManager::RegisterScreen<IUICarInfoController>("IUICarInfo");
+    GUIManager::RegisterScreen<IUICarBuyPowerController>("IUICarBuyPower");
+    GUIManager::RegisterScreen<IUICarShopController>("IUICarShop");
+    GUIManager::RegisterScreen<IUIShowCarController>("IUIShowCar");
+    GUIManager::RegisterScreen<UIShopController>("UIShop");
+    GUIManager::RegisterScreen<UICarMenuController>("UICarMenu");
+    GUIManager::RegisterScreen<UICarInformationController>("UICarInformation");
+    GUIManager::RegisterScreen<UICarLevelUpController>("UICarLevelUp");
+    GUIManager::RegisterScreen<UICarSellController>("UICarSell");
+    GUIManager::RegisterScreen<UICarShopController>("UICarShop");
+    GUIManager::RegisterScreen<UICarShopGetNewCarController>("UICarShopGetNewCar");
+    GUIManager::RegisterScreen<UICarShopLevelUpController>("UICarShopLevelUp");
+    GUIManager::RegisterScreen<UITaskController>("UITask");
+    GUIManager::RegisterScreen<UITaskCompleteController>("UITaskComplete");
+    GUIManager::RegisterScreen<UIAchievementController>("UIAchievement");
+    GUIManager::RegisterScreen<UIAchievementCompleteController>("UIAchievementComplete");
 }

@@ -50,28 +50,19 @@
 #include "app/GameLauncher.h"
 #include "app/LoadingManager.h"
 #include "app/UpdateManager.h"
-#include "cars/CarsOpeners.h"
-#include "race/IUICustomMapOpeners.h"
-#include "cars/RegisterCarsTypes.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/assets/AssetSystem.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/assets/Template.h"
 #include "engine/net/WebSocketUrl.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/RegularFile.h"
+#include "main/GameComposition.h"
 #include "main/HeadlessPlayer.h"
 #include "park/MeParkingMapScene.h"
-#include "park/ParkPanelOpeners.h"
-#include "park/RegisterParkTypes.h"
 #include "park/UIMapEditScene.h"
 #include "main/HeadlessRace.h"
-#include "race/RegisterRaceTypes.h"
-#include "race/StageFlowScreens.h"
-#include "race/UIChallengeRaceData.h"
 #include "app/ClientTools.h"
 #include "data/config/StringConfDataProvider.h"
 #include "tools/emulator/GameServerEmulator.h"
@@ -84,7 +75,6 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/UIRealNameController.h"
-#include "ui/framework/GameUiLayer.h"
 #include "ui/screens/UILoadingController.h"
 
 namespace {
@@ -93,8 +83,6 @@ constexpr int kLoggedIn = 0;
 constexpr int kTimeUp = 1;
 constexpr int kBadArgument = 2;
 constexpr int kStartupStopped = 3;
-
-constexpr const char* kStartScene = "Assets/Scenes/Start.prefab";
 
 constexpr const char* kUsage =
     "usage: carspot [--server=URL] [--data-dir=PATH] [--content=PATH] [--seconds=N] [--fps=N] [--fast] [--stay] "
@@ -167,36 +155,6 @@ std::filesystem::path ContentPack(const std::string& named, const std::filesyste
     }
 #endif
     return programFolder / "assets";
-}
-
-// Loads and instantiates the start scene; the launcher in it wakes and starts the game.
-GameLauncher* LoadStartScene(std::string& error)
-{
-    auto& assets = engine::AssetSystem::Instance();
-    auto load = assets.LoadAsset(kStartScene, engine::AssetKind::Template);
-    for (int i = 0; i < 1000 && !load->IsDone(); ++i) {
-        assets.Update();
-    }
-    if (!load->IsDone() || !load->Succeeded()) {
-        error = "the start scene \"" + std::string(kStartScene) + "\" did not load" +
-                (load->IsDone() ? ": " + engine::ExceptionMessage(load->Exception()) : std::string());
-        return nullptr;
-    }
-    auto scene = std::dynamic_pointer_cast<engine::Template>(load->Result());
-    engine::GameObject* root = nullptr;
-    try {
-        root = engine::Instantiate(*scene);
-    } catch (const std::exception& e) {
-        error = std::string("the start scene could not be built: ") + e.what();
-        return nullptr;
-    }
-    engine::GameObject* launcher = root ? engine::GameObject::Find("Launcher") : nullptr;
-    auto* component = launcher ? launcher->GetComponent<GameLauncher>() : nullptr;
-    if (!component || !component->game) {
-        error = "the start scene has no launcher";
-        return nullptr;
-    }
-    return component;
 }
 
 }  // namespace
@@ -335,18 +293,6 @@ int main(int argc, char** argv)
         engine::World world;
         world.MakeCurrent();
         engine::AssetSystem::Instance().SetContentRoot(content);
-        GameUiLayer::Install();
-        // The screens of the later folders fill in the panel manager's openers.
-        GameLauncher::SetUiFactory(
-            [](GameApplication& game, GameLauncher& launcher) -> std::unique_ptr<GameLauncher::UiLayer> {
-                auto layer = std::make_unique<GameUiLayer>(game, launcher);
-                InstallCarsOpeners(*layer->Gui());
-                StageFlowScreens::Install(*layer->Gui());
-                InstallCustomStageOpeners(*layer->Gui());
-                return layer;
-            });
-        RegisterCarsTypes();
-        RegisterParkTypes();
         GameLauncher::SetServerHosts(hosts);
         const auto loadingToken = LoadingManager::GetInstance().AddChangeFunc([](int kind, const std::any& payload) {
             const auto* text = std::any_cast<std::string>(&payload);
@@ -354,7 +300,7 @@ int main(int argc, char** argv)
         });
 
         std::string error;
-        GameLauncher* launcher = LoadStartScene(error);
+        GameLauncher* launcher = GameComposition::LoadStartScene(error);
         if (!launcher) {
             engine::LogErrorF("carspot: start-up stopped: {}", error);
             exitCode = kStartupStopped;
@@ -372,18 +318,12 @@ int main(int argc, char** argv)
                 if (!opt.stopOn.empty()) {
                     scripted->StopOnPanel(opt.stopOn);
                 }
+                // The screens a script may open directly, as their openers do: with their
+                // default show data (the challenge search as the park hub opens it, without a
+                // target).
                 scripted->openPanel = [game](const std::string& name) {
-                    if (name == "IUIMap") {
-                        StageFlowScreens::OpenStageSelection(game);
-                        return true;
-                    }
-                    if (name == "IUIMain" && game->guiManager && game->guiManager->openers.openMainMenu) {
-                        game->guiManager->openers.openMainMenu();
-                        return true;
-                    }
-                    if (name == "UIChallenge") {
-                        // As the park hub opens it: without a target.
-                        return ParkPanelOpeners::Instance().OpenChallenge(game, std::make_shared<UIChallengeData>());
+                    if (name == "IUIMap" || name == "IUIMain" || name == "UIChallenge") {
+                        return GUIManager::PushPanelOn(game, name);
                     }
                     return false;
                 };
@@ -434,13 +374,6 @@ int main(int argc, char** argv)
                 auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
                 player->Attach(*game);
             }
-            InstallParkHub(*game);
-            ParkPanelOpeners::Instance().carMenu = OpenGarageCarMenu;
-            ParkPanelOpeners::Instance().carMenuCar = GarageCarMenuCar;
-            ParkPanelOpeners::Instance().stageSelection = [](GameApplication* g, std::shared_ptr<IUIMapData> data) {
-                StageFlowScreens::OpenStageSelection(g, data ? data->mapConf : nullptr);
-                return true;
-            };
 
             HeadlessRace* race = nullptr;
             if (raceStage > 0) {

@@ -15,7 +15,7 @@
 #include "park/BuildingMoneyPanelEventData.h"
 #include "park/BuildingSlot.h"
 #include "park/DragScene.h"
-#include "park/ParkPanelOpeners.h"
+#include "park/ParkPanelData.h"
 #include "park/ParkSceneTools.h"
 #include "park/UIMapEditScene.h"
 #include "ui/framework/GUIManager.h"
@@ -91,16 +91,15 @@ void MeBuildingSlotController::ClickBuilding()
         return;
     }
     const auto row = buildInfo ? buildInfo->data() : nullptr;
-    auto& openers = ParkPanelOpeners::Instance();
     if (row) {
         game->guiManager->ClosePanel("UIBuildMenu");
-        openers.OpenBuildMenu(game, buildInfo);
+        game->guiManager->PushPanel("UIBuildMenu", buildInfo);
     } else {
         game->guiManager->ClosePanel("UIBuildMenuCreate");
         auto data = std::make_shared<UIBuildMenuCreateData>();
         data->buildType = static_cast<int32_t>(buildingType);
         data->caoId = script ? script->caoId : 0;
-        openers.OpenBuildMenuCreate(game, data);
+        game->guiManager->PushPanel("UIBuildMenuCreate", data);
     }
     if (UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get()) {
         if (DragScene* rig = scene->dragScene.Get()) {

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "cars/IUICarShopData.h"
 #include "cars/UICarMenuData.h"
 #include "cars/UIShopData.h"
 
 class GDCar;
 struct Maps;
 
-// Show data of the screens the park opens. Each screen's own controller takes these when it
-// is built; until then the park opens a plain panel of that name that keeps the data.
+// Show data of the park's screens and of the screens the park opens.
 
 // The park editor "UIBianJi": the car to drive at once, or none (view mode).
 struct UIBianJiData {
@@ -19,10 +19,7 @@ struct UIBianJiData {
 
 // The car menu "UICarMenu" of a parked car: UICarMenuData, with the garage screens.
 
-// The car shop "IUICarShop"; type 0 (`unkown`) opens its default page.
-struct IUICarShopData {
-    int32_t type = 0;
-};
+// The car shop "IUICarShop": IUICarShopData (cars/IUICarShopData.h).
 
 // The facilities screen "UIParkingMap": the tab to open (`UIBuildingFacilitiesType`: 0 none,
 // 3 remodel, 4 expand).

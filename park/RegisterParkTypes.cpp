@@ -1,4 +1,13 @@
 #include "park/RegisterParkTypes.h"
+#include "park/UIBianJiController.h"
+#include "park/UIBianJiDialogs.h"
+#include "park/UIBianJiRaceController.h"
+#include "park/UIBuildDetailController.h"
+#include "park/UIBuildInfoController.h"
+#include "park/UIBuildLevelUpController.h"
+#include "park/UIBuildListController.h"
+#include "park/UIBuildRemoveController.h"
+#include "park/UIGamePauseBianJiController.h"
 
 #include "app/GameApplication.h"
 #include "app/GameDataManager.h"
@@ -20,19 +29,20 @@
 #include "park/UIBuildingMoneyPanel.h"
 #include "park/UIMainController.h"
 #include "park/UIMapEditScene.h"
-#include "park/ParkPanelOpeners.h"
+#include "park/ParkPanelData.h"
 #include "park/UIBuildMenuController.h"
 #include "park/UIBuildMenuCreateController.h"
 #include "park/UIParkingMapController.h"
 #include "park/UIBianJiScreens.h"
 #include "park/UILogController.h"
-#include "race/RaceScreenOpeners.h"
+#include "race/RaceDialogData.h"
+#include "race/UIChallengeRaceData.h"
 #include "race/UIChallengeRaceWinController.h"
 #include "park/UILogItem.h"
 #include "park/UIChallengeCar.h"
 #include "park/UIChallengeController.h"
 #include "park/UISelectCarView.h"
-#include "race/ChallengeScreenOpeners.h"
+#include "race/UIChallengeRaceData.h"
 #include "race/RegisterRaceTypes.h"
 #include "park/UIChallengeRaceController.h"
 #include "race/UIChallengeRaceLoseController.h"
@@ -68,21 +78,6 @@ void RegisterParkTypes()
     r.Register<UIBuildingMoneyItem>("UIBuildingMoneyItem").Field("btnMoney", &UIBuildingMoneyItem::btnMoney);
     r.Register<UIMainController>("UIMainController");
 
-    // The building menus and the facility screen open as themselves.
-    auto& openers = ParkPanelOpeners::Instance();
-    openers.buildMenu = [](GameApplication* g, std::shared_ptr<GDBuilding> building) {
-        return g && g->guiManager && building &&
-               g->guiManager->PushPanel<UIBuildMenuController>("UIBuildMenu", std::move(building)) != nullptr;
-    };
-    openers.buildMenuCreate = [](GameApplication* g, std::shared_ptr<UIBuildMenuCreateData> data) {
-        return g && g->guiManager &&
-               g->guiManager->PushPanel<UIBuildMenuCreateController>("UIBuildMenuCreate", std::move(data)) != nullptr;
-    };
-    openers.parkingMap = [](GameApplication* g, std::shared_ptr<UIParkingMapData> data) {
-        return g && g->guiManager &&
-               g->guiManager->PushPanel<UIParkingMapController>("UIParkingMap", std::move(data)) != nullptr;
-    };
-
     IMeParkingMapScene::SetLocator([]() -> IMeParkingMapScene* {
         UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get();
         return scene ? scene->scriptUIMainScene.Get() : nullptr;
@@ -111,36 +106,25 @@ void RegisterParkTypes()
         .Field("rawImage", &UIChallengeCar::rawImage)
         .Field("labBuffValue", &UIChallengeCar::labBuffValue);
     r.Register<UISelectCarView>("UISelectCarView");
-    auto openChallenge = [](GameApplication* g, std::shared_ptr<UIChallengeData> data) {
-        return g && g->guiManager &&
-               g->guiManager->PushPanel<UIChallengeController>("UIChallenge", std::move(data)) != nullptr;
-    };
-    openers.challenge = openChallenge;
-    ChallengeScreenOpeners::Instance().challenge = openChallenge;
-    ChallengeScreenOpeners::Instance().challengeRace = [](GameApplication* g, std::shared_ptr<UIChallengeRaceData> data) {
-        return g && g->guiManager &&
-               g->guiManager->PushPanel<UIChallengeRaceController>("UIChallengeRace", std::move(data)) != nullptr;
-    };
 }
 
-void InstallParkHub(GameApplication& game)
+void RegisterParkScreens()
 {
-    GameApplication* app = &game;
-    game.openUIMain = [app] {
-        if (app->guiManager) {
-            app->guiManager->PushPanel<UIMainController>("UIMain", std::make_shared<UIMainData>());
-        }
-    };
-    // The won challenge race's result screen (its race screen opens it through this).
-    RaceScreenOpeners::Instance().challengeRaceWin = [](GameApplication* g, std::shared_ptr<UIChallengeRaceWinData> data) {
-        return g && g->guiManager &&
-               g->guiManager->PushPanel<UIChallengeRaceWinController>("UIChallengeRaceWin", std::move(data)) != nullptr;
-    };
-    if (game.guiManager) {
-        game.guiManager->openers.openLog = [app] {
-            if (app->guiManager) {
-                app->guiManager->PushPanel<UILogController>("UILog", std::make_shared<UILogData>());
-            }
-        };
-    }
+    GUIManager::RegisterScreen<UIMainController>("UIMain");
+    GUIManager::RegisterScreen<UILogController>("UILog");
+    GUIManager::RegisterScreen<UIParkingMapController>("UIParkingMap");
+    GUIManager::RegisterScreen<UIChallengeController>("UIChallenge");
+    GUIManager::RegisterScreen<UIBuildMenuController>("UIBuildMenu");
+    GUIManager::RegisterScreen<UIBuildMenuCreateController>("UIBuildMenuCreate");
+    GUIManager::RegisterScreen<UIBuildLevelUpController>("UIBuildLevelUp");
+    GUIManager::RegisterScreen<UIBuildDetailController>("UIBuildDetail");
+    GUIManager::RegisterScreen<UIBuildRemoveController>("UIBuildRemove");
+    GUIManager::RegisterScreen<UIBuildInfoController>("UIBuildInfo");
+    GUIManager::RegisterScreen<UIBuildListController>("UIBuildList");
+    GUIManager::RegisterScreen<UIGamePauseBianJiController>("UIGamePauseBianJi");
+    GUIManager::RegisterScreen<UIBianJiController>("UIBianJi");
+    GUIManager::RegisterScreen<UIBianJiLoseController>("UIBianJiLose");
+    GUIManager::RegisterScreen<UIBianJiTiaoZhanWinController>("UIBianJiTiaoZhanWin");
+    GUIManager::RegisterScreen<UIBianJiRaceLoseController>("UIBianJiRaceLose");
+    GUIManager::RegisterScreen<UIBianJiRaceController>("UIBianJiRace");
 }

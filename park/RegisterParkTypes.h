@@ -7,5 +7,5 @@ class GameApplication;
 // than once.
 void RegisterParkTypes();
 
-// Lets the application root open the park hub (GameApplication::showUIMain).
-void InstallParkHub(GameApplication& game);
+// Registers the park hub, building, facility, editor and challenge screens with the panel manager. Safe to call more than once.
+void RegisterParkScreens();

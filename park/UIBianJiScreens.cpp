@@ -5,14 +5,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "park/BianJiData.h"
-#include "park/ParkPanelOpeners.h"
+#include "park/ParkPanelData.h"
 #include "park/UIBianJiController.h"
 #include "park/UIBianJiDialogs.h"
 #include "park/UIBianJiRaceController.h"
 #include "park/UIEditSelectCar.h"
 #include "park/UIEditWaitHideTips.h"
 #include "park/UIGamePauseBianJiController.h"
-#include "race/RacePanelOpeners.h"
+#include "race/RaceResultData.h"
 #include "ui/framework/GUIManager.h"
 
 void RegisterParkEditorTypes()
@@ -31,18 +31,4 @@ void RegisterParkEditorTypes()
         .Field("labLv", &UIEditSelectCar::labLv);
     r.Register<UIEditWaitHideTips>("UIEditWaitHideTips");
     r.Register<BianJiData>("BianJiData");
-
-    ParkPanelOpeners::Instance().bianJi = [](GameApplication* game, std::shared_ptr<UIBianJiData> data) {
-        return game && game->guiManager &&
-               game->guiManager->PushPanel<UIBianJiController>("UIBianJi", std::move(data)) != nullptr;
-    };
-    RacePanelOpeners::Instance().bianJiLose = [](GameApplication* game, std::shared_ptr<UIBianJiLoseData> data) {
-        return game && game->guiManager &&
-               game->guiManager->PushPanel<UIBianJiLoseController>("UIBianJiLose", std::move(data)) != nullptr;
-    };
-    RacePanelOpeners::Instance().bianJiRaceLose = [](GameApplication* game,
-                                                     std::shared_ptr<UIBianJiRaceLoseData> data) {
-        return game && game->guiManager &&
-               game->guiManager->PushPanel<UIBianJiRaceLoseController>("UIBianJiRaceLose", std::move(data)) != nullptr;
-    };
 }

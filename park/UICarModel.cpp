@@ -1,7 +1,7 @@
 #include "park/UICarModel.h"
 
 #include "app/GameApplication.h"
-#include "park/ParkPanelOpeners.h"
+#include "park/ParkPanelData.h"
 #include "park/ParkSceneTools.h"
 #include "ui/framework/GUIManager.h"
 
@@ -21,5 +21,5 @@ void UICarModel::ClickCar()
     if (game->guiManager) {
         game->guiManager->ClosePanel("UICarMenu");
     }
-    ParkPanelOpeners::Instance().OpenCarMenu(game, std::make_shared<UICarMenuData>(car));
+    GUIManager::PushPanelOn(game, "UICarMenu", std::make_shared<UICarMenuData>(car));
 }

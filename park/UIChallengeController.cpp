@@ -26,7 +26,7 @@
 #include "engine/ui/Text.h"
 #include "park/PlayerParkingMapScene.h"
 #include "park/UIChallengeCar.h"
-#include "race/ChallengeScreenOpeners.h"
+#include "race/UIChallengeRaceData.h"
 #include "race/UIStartController.h"
 #include "ui/framework/AwardManager.h"
 #include "ui/framework/GUIManager.h"
@@ -416,7 +416,7 @@ void UIChallengeController::OnBtnStartClick()
                 g->guiManager->ClosePanel(screen);
                 auto race = std::make_shared<UIChallengeRaceData>();
                 race->info = challenge;
-                ChallengeScreenOpeners::Instance().OpenChallengeRace(g, std::move(race));
+                GUIManager::PushPanelOn(g, "UIChallengeRace", std::move(race));
             }
         },
         [self, g](std::exception_ptr) {

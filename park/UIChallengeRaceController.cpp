@@ -38,7 +38,8 @@
 #include "race/RaceCarModel.h"
 #include "race/RaceEnums.h"
 #include "race/RaceModel.h"
-#include "race/RaceScreenOpeners.h"
+#include "race/RaceDialogData.h"
+#include "race/UIChallengeRaceData.h"
 #include "race/StageController.h"
 #include "race/UIChallengeRaceLoseController.h"
 #include "race/UIRaceOperation.h"
@@ -333,7 +334,7 @@ engine::Task UIChallengeRaceController::OpenWinAfter(float seconds)
                 }
                 resolve();
             };
-            if (!RaceScreenOpeners::Instance().OpenChallengeRaceWin(g, data)) {
+            if (!GUIManager::PushPanelOn(g, "UIChallengeRaceWin", data)) {
                 resolve();
             }
         });

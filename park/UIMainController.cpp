@@ -18,7 +18,8 @@
 #include "engine/Transform.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/ui/Button.h"
-#include "park/ParkPanelOpeners.h"
+#include "cars/UICarMenuController.h"
+#include "park/ParkPanelData.h"
 #include "race/StageFlowData.h"
 #include "race/UIChallengeRaceData.h"
 #include "park/ParkSceneTools.h"
@@ -241,21 +242,22 @@ void UIMainController::ShowTip(const std::string& key, int32_t value)
 
 void UIMainController::OnBtnCarShopClick()
 {
-    ParkPanelOpeners::Instance().OpenCarShop(game, std::make_shared<IUICarShopData>());
+    GUIManager::PushPanelOn(game, "IUICarShop", std::make_shared<IUICarShopData>());
 }
 
-void UIMainController::OnBtnShopClick() { ParkPanelOpeners::Instance().OpenShop(game, std::make_shared<UIShopData>()); }
+void UIMainController::OnBtnShopClick() { GUIManager::PushPanelOn(game, "UIShop", std::make_shared<UIShopData>()); }
 
 void UIMainController::OnBtnBianJiClick()
 {
     auto data = std::make_shared<UIBianJiData>();
-    auto& openers = ParkPanelOpeners::Instance();
-    if (game && game->guiManager && game->guiManager->GetPanel("UICarMenu")) {
-        data->car = openers.OpenCarMenuCar(game);
+    auto* menu = game && game->guiManager ? dynamic_cast<UICarMenuController*>(game->guiManager->GetPanel("UICarMenu"))
+                                          : nullptr;
+    if (menu) {
+        data->car = menu->curData;
     }
     std::shared_ptr<GDPlayer> player = game && game->gameData ? game->gameData->Player() : nullptr;
     if (player && player->IsEditOpen()) {
-        openers.OpenBianJi(game, data);
+        GUIManager::PushPanelOn(game, "UIBianJi", data);
     } else if (const BaseConfig* c = Config()) {
         ShowTip("Txt_Tips_EditNoOpen", c->OpenEditByParkLv);
     }
@@ -269,7 +271,7 @@ void UIMainController::OnBtnSheShiClick()
         return;
     }
     if (player->IsMapCompleted(c->OpenParkKuoJianByMapId)) {
-        ParkPanelOpeners::Instance().OpenParkingMap(game, std::make_shared<UIParkingMapData>());
+        GUIManager::PushPanelOn(game, "UIParkingMap", std::make_shared<UIParkingMapData>());
     } else {
         ShowTip("Txt_Tips_ParkingMapIsNoOpen", c->OpenParkKuoJianByMapId);
     }
@@ -277,12 +279,12 @@ void UIMainController::OnBtnSheShiClick()
 
 void UIMainController::OnBtnStartClick()
 {
-    ParkPanelOpeners::Instance().OpenStageSelection(game, std::make_shared<IUIMapData>());
+    GUIManager::PushPanelOn(game, "IUIMap", std::make_shared<IUIMapData>());
 }
 
 void UIMainController::OnTiaoZhanClick()
 {
-    ParkPanelOpeners::Instance().OpenChallenge(game, std::make_shared<UIChallengeData>());
+    GUIManager::PushPanelOn(game, "UIChallenge", std::make_shared<UIChallengeData>());
 }
 
 void UIMainController::SetBtnStartRedState()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "race/IUICustomMapConfirmData.h"
+
 #include <memory>
 #include <span>
 
@@ -12,9 +14,6 @@ namespace engine {
 class Button;
 }
 
-struct IUICustomMapConfirmData {
-    VoidDelegate func;  // run once the unlock advert was watched to the end
-};
 
 // "IUICustomMapConfirm": unlocks the custom stages once by a rewarded advert.
 class IUICustomMapConfirmController : public PanelController<IUICustomMapConfirmData> {

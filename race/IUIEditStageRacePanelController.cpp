@@ -1,3 +1,4 @@
+#include "ui/framework/GUIManager.h"
 #include "race/IUIEditStageRacePanelController.h"
 
 #include <algorithm>
@@ -32,7 +33,8 @@
 #include "race/RaceCarModel.h"
 #include "race/RaceDialogData.h"
 #include "race/RaceModel.h"
-#include "race/RaceScreenOpeners.h"
+#include "race/RaceDialogData.h"
+#include "race/UIChallengeRaceData.h"
 #include "race/StageController.h"
 #include "race/UIRaceOperation.h"
 #include "ui/screens/PanelChild.h"
@@ -201,5 +203,5 @@ void IUIEditStageRacePanelController::OnStop()
     data->str = raceModel && raceModel->editModelConf
                     ? StringConfDataProvider::GetInstance().GetValue(raceModel->editModelConf->Name)
                     : std::string();
-    RaceScreenOpeners::Instance().OpenGamePause(game, data);
+    GUIManager::PushPanelOn(game, "UIGamePause", data);
 }

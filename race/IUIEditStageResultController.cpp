@@ -20,7 +20,7 @@
 #include "race/IUICustomMapSearch.h"
 #include "race/RaceModel.h"
 #include "ui/framework/GUIManager.h"
-#include "ui/screens/MenuTargets.h"
+#include "cars/IUICarShopData.h"
 #include "ui/screens/PanelChild.h"
 #include "ui/screens/UITopBar.h"
 #include "ui/widgets/UITools.h"
@@ -169,7 +169,7 @@ void IUIEditStageResultController::OnBtnShop()
     GameApplication* g = game;
     LeaveRace(g, this);
     if (g && g->guiManager) {
-        MenuTargets::OpenCarShop(*g->guiManager, false);
+        g->guiManager->PushPanel("IUICarShop", std::make_shared<IUICarShopData>());
     }
 }
 

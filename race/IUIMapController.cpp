@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "race/IUIMapMyRank.h"
-#include "race/StageFlowOpeners.h"
+#include "race/StageAdverts.h"
 #include "race/StageFlowScreens.h"
 #include "race/UIStartMapScene.h"
 #include "ui/framework/GUIManager.h"
@@ -263,7 +263,7 @@ void IUIMapController::PowerCheck()
         return;
     }
     engine::Ref<IUIMapController> self(this);
-    StageFlowOpeners::Instance().OpenCarBuyPower(game, carId, [self] {
+    StageFlowScreens::OpenCarBuyPower(game, carId, [self] {
         if (auto* screen = self.Get()) {
             screen->Refill();
         }
@@ -293,13 +293,13 @@ void IUIMapController::OnBtnShopClick()
         return;
     }
     g->guiManager->ClosePanel(this);
-    StageFlowOpeners::Instance().OpenCarShop(g);
+    StageFlowScreens::OpenCarShop(g);
 }
 
 void IUIMapController::OnBtnAddPowerClick()
 {
     engine::Ref<IUIMapController> self(this);
-    StageFlowOpeners::Instance().OpenCarBuyPower(game, SelectedCarId(), [self] {
+    StageFlowScreens::OpenCarBuyPower(game, SelectedCarId(), [self] {
         if (auto* screen = self.Get()) {
             screen->Refill();
         }

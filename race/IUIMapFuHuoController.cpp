@@ -11,7 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "race/RaceModel.h"
-#include "race/StageFlowOpeners.h"
+#include "race/StageAdverts.h"
+#include "race/StageFlowScreens.h"
 #include "race/UIResultController.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/PanelChild.h"
@@ -98,7 +99,7 @@ void IUIMapFuHuoController::OnShop()
     if (g && g->guiManager) {
         g->guiManager->ClosePanel(this);
     }
-    StageFlowOpeners::Instance().OpenCarShop(g);
+    StageFlowScreens::OpenCarShop(g);
 }
 
 void IUIMapFuHuoController::OnClosed()

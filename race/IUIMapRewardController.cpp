@@ -11,7 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "race/StageFlowOpeners.h"
+#include "race/StageAdverts.h"
 #include "race/UIGamePauseController.h"
 #include "ui/framework/AwardManager.h"
 #include "ui/framework/GUIManager.h"
@@ -75,7 +75,7 @@ void IUIMapRewardController::OnReward()
         return;
     }
     engine::Ref<IUIMapRewardController> self(this);
-    StageFlowOpeners::WatchAdvert(game, "gold_double", [self] {
+    StageAdverts::WatchAdvert(game, "gold_double", [self] {
         IUIMapRewardController* dialog = self.Get();
         auto player = dialog && dialog->game && dialog->game->gameData ? dialog->game->gameData->Player() : nullptr;
         if (!player || !dialog->data || !dialog->data->map) {
@@ -144,7 +144,7 @@ void IUIMapBackPlayController::OnClosed()
 void IUIMapBackPlayController::OnAD()
 {
     engine::Ref<IUIMapBackPlayController> self(this);
-    StageFlowOpeners::WatchAdvert(game, data ? data->adName : std::string(), [self] {
+    StageAdverts::WatchAdvert(game, data ? data->adName : std::string(), [self] {
         IUIMapBackPlayController* dialog = self.Get();
         if (!dialog) {
             return;

@@ -18,7 +18,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/OrvanManager.h"
-#include "race/StageFlowOpeners.h"
+#include "race/StageAdverts.h"
+#include "race/StageFlowScreens.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/PanelChild.h"
 #include "ui/widgets/SuperScrollView.h"
@@ -177,7 +178,7 @@ void IUIRankStageController::OnBtnRankClick()
     if (g && g->guiManager) {
         g->guiManager->ClosePanel(this);
     }
-    StageFlowOpeners::Instance().OpenRank(g);
+    StageFlowScreens::OpenRank(g);
 }
 
 void IUIRankStageController::OnClosedClick()

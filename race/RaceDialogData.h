@@ -7,9 +7,7 @@
 
 #include "app/Delegates.h"
 
-// The show data the race screen hands the dialogs it opens by name. The dialogs are
-// screens of their own; until one is built the race screen opens a plain panel of that
-// name holding the data (RaceScreenOpeners).
+// The show data the race screen hands the dialogs it opens by name.
 
 // "UIGamePause": the race is held while it is open.
 struct UIGamePauseData {

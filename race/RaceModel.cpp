@@ -16,7 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/platform/Application.h"
 #include "net/messages/RespEndRaceAtlas.h"
-#include "race/RacePanelOpeners.h"
+#include "race/RaceResultData.h"
 #include "ui/framework/AwardManager.h"
 #include "ui/framework/GUIManager.h"
 
@@ -174,7 +174,7 @@ void RaceModel::onMapComplete(int32_t effect)
             self->RaiseRaceEnd(RaceEndReason::Completed, static_cast<RaceEndEffect>(effect), [app, data]() {
                 GameDataManager::GetInstance().ShowTaskChengJiuComplete(app);
                 EnqueueResult(app, data, [](GameApplication* g, std::shared_ptr<UIResultData> d) {
-                    return RacePanelOpeners::Instance().OpenResult(g, std::move(d));
+                    return GUIManager::PushPanelOn(g, "UIResult", std::move(d));
                 });
             });
         },
@@ -215,7 +215,7 @@ void RaceModel::EndNormalCollided()
         auto data = std::make_shared<UIResultData>();
         data->reason = static_cast<int32_t>(RaceEndReason::Collided);
         EnqueueResult(app, data, [](GameApplication* g, std::shared_ptr<UIResultData> d) {
-            return RacePanelOpeners::Instance().OpenResult(g, std::move(d));
+            return GUIManager::PushPanelOn(g, "UIResult", std::move(d));
         });
     };
     player->RequestEndRaceAtlas(mapData->Id, RaceCar->distance, EMRaceResult::Collided, SelectedCarId(), RaceCar->speed,
@@ -281,7 +281,7 @@ void RaceModel::EndEditStage(RaceEndReason reason, RaceEndEffect effect, const c
         auto data = std::make_shared<IUIEditStageResultData>();
         data->reason = static_cast<int32_t>(reason);
         EnqueueResult(app, data, [](GameApplication* g, std::shared_ptr<IUIEditStageResultData> d) {
-            return RacePanelOpeners::Instance().OpenEditStageResult(g, std::move(d));
+            return GUIManager::PushPanelOn(g, "IUIEditStageResult", std::move(d));
         });
     });
 }
@@ -335,7 +335,7 @@ void RaceModel::CollidedBianJiRace()
     }
     State = RaceState::Failed;
     GameDataManager::GetInstance().OnChangedBianJiRacePlayTimesByResult(false);
-    RacePanelOpeners::Instance().OpenBianJiRaceLose(game, std::make_shared<UIBianJiRaceLoseData>());
+    GUIManager::PushPanelOn(game, "UIBianJiRaceLose", std::make_shared<UIBianJiRaceLoseData>());
 }
 
 void RaceModel::CollidedBianJi()
@@ -347,7 +347,7 @@ void RaceModel::CollidedBianJi()
         PlaySound(c->Sound_game_crash);
     }
     State = RaceState::Failed;
-    RacePanelOpeners::Instance().OpenBianJiLose(game, std::make_shared<UIBianJiLoseData>());
+    GUIManager::PushPanelOn(game, "UIBianJiLose", std::make_shared<UIBianJiLoseData>());
 }
 
 void RaceModel::CompleteBianJiSavePosRot(engine::GameObject* carObj, const std::shared_ptr<GDCar>& gdCar)

@@ -39,7 +39,8 @@
 #include "race/ObstacaleController.h"
 #include "race/RaceCarModel.h"
 #include "race/RaceModel.h"
-#include "race/RaceScreenOpeners.h"
+#include "race/RaceDialogData.h"
+#include "race/UIChallengeRaceData.h"
 #include "race/StageController.h"
 #include "race/UIRaceOperation.h"
 #include "ui/framework/GUIManager.h"
@@ -327,7 +328,7 @@ void RacePanelController::OnStop()
     }
     auto data = std::make_shared<UIGamePauseData>();
     data->str = raceModel && raceModel->mapData ? raceModel->mapData->GetName() : std::string();
-    RaceScreenOpeners::Instance().OpenGamePause(game, data);
+    GUIManager::PushPanelOn(game, "UIGamePause", data);
 }
 
 void RacePanelController::OnShifted(int32_t v)
@@ -651,7 +652,7 @@ void RacePanelController::OnBackPlay()
         }
         panel->RequestHint();
     };
-    RaceScreenOpeners::Instance().OpenMapBackPlay(game, data);
+    GUIManager::PushPanelOn(game, "IUIMapBackPlay", data);
 }
 
 void RacePanelController::RequestHint()
@@ -694,7 +695,7 @@ void RacePanelController::RequestHint()
                         p->isCanClick = true;
                     }
                 };
-                RaceScreenOpeners::Instance().OpenBackPlay(g, data);
+                GUIManager::PushPanelOn(g, "RacePanelBackPlay", data);
             },
             [self](std::exception_ptr) {
                 if (auto* panel = self.Get()) {

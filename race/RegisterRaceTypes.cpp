@@ -1,4 +1,20 @@
 #include "race/RegisterRaceTypes.h"
+#include "race/IUICustomMapConfirmController.h"
+#include "race/IUICustomMapController.h"
+#include "race/IUIEditStageRacePanelController.h"
+#include "race/IUIEditStageResultController.h"
+#include "race/IUIEditStageSearchController.h"
+#include "race/IUIMapCarTrialDialogs.h"
+#include "race/IUIMapController.h"
+#include "race/IUIMapFuHuoController.h"
+#include "race/IUIMapRewardController.h"
+#include "race/IUIRankStageController.h"
+#include "race/RacePanelBackPlayController.h"
+#include "race/UIChallengeRaceController.h"
+#include "race/UIChallengeRaceLoseController.h"
+#include "race/UIGamePauseController.h"
+#include "race/UIResultController.h"
+#include "ui/framework/GUIManager.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/RegisterPhysicsTypes.h"
@@ -37,7 +53,7 @@
 #include "engine/ui/Text.h"
 #include "ui/widgets/EventListenerEx.h"
 #include "ui/widgets/RegisterWidgetTypes.h"
-#include "race/IUICustomMapOpeners.h"
+#include "race/RegisterCustomStageTypes.h"
 #include "race/UIChallengeRaceWinController.h"
 #include "race/UIPointer.h"
 #include "race/UIZhuanPan.h"
@@ -144,4 +160,28 @@ void RegisterRaceScreenTypes()
         .Field("loserans", &UIZhuanPan::loserans)
         .Field("UIPointer", &UIZhuanPan::pointer);
     r.Register<UIStartController>("UIStartController");
+}
+
+void RegisterRaceScreens()
+{
+    GUIManager::RegisterScreen<RacePanelController>("RacePanel");
+    GUIManager::RegisterScreen<UIGamePauseController>("UIGamePause");
+    GUIManager::RegisterScreen<UIResultController>("UIResult");
+    GUIManager::RegisterScreen<RacePanelBackPlayController>("RacePanelBackPlay");
+    GUIManager::RegisterScreen<IUIMapBackPlayController>("IUIMapBackPlay");
+    GUIManager::RegisterScreen<IUIMapController>("IUIMap");
+    GUIManager::RegisterScreen<IUIMapCarTrialShowController>("IUIMapCarTrialShow");
+    GUIManager::RegisterScreen<IUIMapCarTrialBuyController>("IUIMapCarTrialBuy");
+    GUIManager::RegisterScreen<IUIMapRewardController>("IUIMapReward");
+    GUIManager::RegisterScreen<IUIMapFuHuoController>("IUIMapFuHuo");
+    GUIManager::RegisterScreen<IUIRankStageController>("IUIRankStage");
+    GUIManager::RegisterScreen<IUIEditStageSearchController>("IUIEditStageSearch");
+    GUIManager::RegisterScreen<IUIEditStageRacePanelController>("IUIEditStageRacePanel");
+    GUIManager::RegisterScreen<IUIEditStageResultController>("IUIEditStageResult");
+    GUIManager::RegisterScreen<IUICustomMapController>("IUICustomMap");
+    GUIManager::RegisterScreen<IUICustomMapConfirmController>("IUICustomMapConfirm");
+    GUIManager::RegisterScreen<UIStartController>("UIStart");
+    GUIManager::RegisterScreen<UIChallengeRaceController>("UIChallengeRace");
+    GUIManager::RegisterScreen<UIChallengeRaceWinController>("UIChallengeRaceWin");
+    GUIManager::RegisterScreen<UIChallengeRaceLoseController>("UIChallengeRaceLose");
 }

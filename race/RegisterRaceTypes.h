@@ -5,3 +5,6 @@
 void RegisterRaceTypes();
 // The race screen and its controls (RegisterRaceTypes calls it).
 void RegisterRaceScreenTypes();
+
+// Registers the race screens, stage flow, custom stages and challenge race with the panel manager. Safe to call more than once.
+void RegisterRaceScreens();

@@ -4,7 +4,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "race/RacePanelBackPlayController.h"
 #include "race/RacePanelBackPlayItem.h"
-#include "race/RaceScreenOpeners.h"
 #include "race/RobotCarController.h"
 #include "ui/framework/GUIManager.h"
 
@@ -14,8 +13,4 @@ void RegisterReplayTypes()
     r.Register<RacePanelBackPlayController>("RacePanelBackPlayController");
     r.Register<RacePanelBackPlayItem>("RacePanelBackPlayItem");
     r.Register<RobotCarController>("RobotCarController");
-    RaceScreenOpeners::Instance().backPlay = [](GameApplication* game, std::shared_ptr<RacePanelBackPlayData> data) {
-        return game && game->guiManager &&
-               game->guiManager->PushPanel<RacePanelBackPlayController>("RacePanelBackPlay", std::move(data)) != nullptr;
-    };
 }

@@ -21,8 +21,9 @@
 #include "race/IUIMapRewardController.h"
 #include "race/IUIRankStageController.h"
 #include "race/RacePanelController.h"
-#include "race/RacePanelOpeners.h"
-#include "race/RaceScreenOpeners.h"
+#include "cars/IUICarBuyPowerData.h"
+#include "cars/IUICarShopData.h"
+#include "cars/IUIShowCarData.h"
 #include "race/UIGamePauseController.h"
 #include "race/UIResultController.h"
 #include "ui/framework/GUIManager.h"
@@ -36,23 +37,6 @@ void StageFlowScreens::Register()
     r.Register<IUIMapMyRank>("IUIMapMyRank");
     r.Register<IUIRankStageItem>("IUIRankStageItem");
 
-    RacePanelOpeners::Instance().uiResult = [](GameApplication* game, std::shared_ptr<UIResultData> data) {
-        return game && game->guiManager && game->guiManager->PushPanel<UIResultController>("UIResult", std::move(data));
-    };
-    auto& screen = RaceScreenOpeners::Instance();
-    screen.gamePause = [](GameApplication* game, std::shared_ptr<UIGamePauseData> data) {
-        return game && game->guiManager &&
-               game->guiManager->PushPanel<UIGamePauseController>("UIGamePause", std::move(data));
-    };
-    screen.mapBackPlay = [](GameApplication* game, std::shared_ptr<IUIMapBackPlayData> data) {
-        return game && game->guiManager &&
-               game->guiManager->PushPanel<IUIMapBackPlayController>("IUIMapBackPlay", std::move(data));
-    };
-}
-
-void StageFlowScreens::Install(GUIManager& gui)
-{
-    gui.openers.openStageSelection = [&gui] { gui.PushPanel<IUIMapController>("IUIMap", std::make_shared<IUIMapData>()); };
 }
 
 void StageFlowScreens::OpenStageSelection(GameApplication* game, std::shared_ptr<Maps> map)
@@ -61,6 +45,39 @@ void StageFlowScreens::OpenStageSelection(GameApplication* game, std::shared_ptr
         auto data = std::make_shared<IUIMapData>();
         data->mapConf = std::move(map);
         game->guiManager->PushPanel<IUIMapController>("IUIMap", data);
+    }
+}
+
+void StageFlowScreens::OpenCarBuyPower(GameApplication* game, int carId, VoidDelegate watched,
+                                       const std::string& placement)
+{
+    if (game && game->guiManager) {
+        game->guiManager->PushPanel("IUICarBuyPower",
+                                    std::make_shared<IUICarBuyPowerData>(carId, std::move(watched), placement));
+    }
+}
+
+void StageFlowScreens::OpenShowCar(GameApplication* game, int carId, VoidDelegate closedFunc)
+{
+    if (game && game->guiManager) {
+        auto data = std::make_shared<IUIShowCarData>();
+        data->carId = carId;
+        data->closedFunc = std::move(closedFunc);
+        game->guiManager->PushPanel("IUIShowCar", data);
+    }
+}
+
+void StageFlowScreens::OpenCarShop(GameApplication* game)
+{
+    if (game && game->guiManager) {
+        game->guiManager->PushPanel("IUICarShop", std::make_shared<IUICarShopData>());
+    }
+}
+
+void StageFlowScreens::OpenRank(GameApplication* game)
+{
+    if (game && game->guiManager) {
+        game->guiManager->PushPanel("IUIRank");
     }
 }
 

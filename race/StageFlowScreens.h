@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+
+#include "app/Delegates.h"
 
 #include "race/StageFlowData.h"
 
@@ -17,14 +20,17 @@ struct Maps;
 // of a stage race and the power refill.
 class StageFlowScreens {
 public:
-    // Registers the components the stage-flow templates name and hands the race screens the
-    // result, pause and hint-advert screens in place of their plain panels. Safe to call more
-    // than once.
+    // Registers the components the stage-flow templates name. Safe to call more than once.
     static void Register();
-    // Gives the panel manager the stage selection for the menu and the reconnect re-entry.
-    static void Install(GUIManager& gui);
 
     static void OpenStageSelection(GameApplication* game, std::shared_ptr<Maps> map = nullptr);
+    // The screens of the other folders the stage dialogs open: the power refill (watched runs
+    // after a watched advert), the new-car reveal (closedFunc runs when it closes), the car
+    // shop and the global ranking.
+    static void OpenCarBuyPower(GameApplication* game, int carId, VoidDelegate watched, const std::string& placement);
+    static void OpenShowCar(GameApplication* game, int carId, VoidDelegate closedFunc);
+    static void OpenCarShop(GameApplication* game);
+    static void OpenRank(GameApplication* game);
     static void OpenCarTrialShow(GameApplication* game, std::shared_ptr<IUIMapCarTrialShowData> data);
     static void OpenCarTrialBuy(GameApplication* game, std::shared_ptr<IUIMapCarTrialBuyData> data);
     static void OpenFuHuo(GameApplication* game, std::shared_ptr<IUIMapFuHuoData> data);

@@ -26,8 +26,8 @@
 #include "engine/ui/Text.h"
 #include "net/messages/RespEndChallenge.h"
 #include "net/messages/RespRerollChallengeAward.h"
-#include "race/RacePanelOpeners.h"
-#include "race/StageFlowOpeners.h"
+#include "race/RaceResultData.h"
+#include "race/StageAdverts.h"
 #include "race/UIZhuanPan.h"
 #include "ui/framework/AwardManager.h"
 #include "ui/framework/GUIManager.h"
@@ -290,7 +290,7 @@ void UIChallengeRaceWinController::OnAgainClick()
     RemoveCountdown();
     UITools::SetActive(time.Get() ? time->GetGameObject() : nullptr, false);
     engine::Ref<UIChallengeRaceWinController> self(this);
-    StageFlowOpeners::WatchAdvert(game, AdPlacement, [self] {
+    StageAdverts::WatchAdvert(game, AdPlacement, [self] {
         if (auto* screen = self.Get()) screen->SendReroll();
     });
 }

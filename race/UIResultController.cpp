@@ -32,7 +32,7 @@
 #include "race/RacePanelController.h"
 #include "race/StageController.h"
 #include "race/StageFlowData.h"
-#include "race/StageFlowOpeners.h"
+#include "race/StageAdverts.h"
 #include "race/StageFlowScreens.h"
 #include "ui/framework/AwardManager.h"
 #include "ui/framework/GUIManager.h"
@@ -93,7 +93,7 @@ UIResultController::Pacing& UIResultController::AdPacing()
 
 void UIResultController::PlayInterstitial(GameApplication* game)
 {
-    auto ad = StageFlowOpeners::Instance().PlayPopupAd(game);
+    auto ad = StageAdverts::Instance().PlayPopupAd(game);
     if (game && game->guiManager) {
         game->guiManager->ShowWaiting(ad);
     }
@@ -418,7 +418,7 @@ void UIResultController::OnPlayAgainClick()
         return;
     }
     engine::Ref<UIResultController> self(this);
-    StageFlowOpeners::Instance().OpenCarBuyPower(game, carId, [self] {
+    StageFlowScreens::OpenCarBuyPower(game, carId, [self] {
         if (auto* screen = self.Get()) {
             screen->Refill();
         }
@@ -446,13 +446,13 @@ void UIResultController::OnBtnShopClick()
     if (g && g->gameData && g->gameData->Root) {
         g->gameData->Root->EndRace();
     }
-    StageFlowOpeners::Instance().OpenCarShop(g);
+    StageFlowScreens::OpenCarShop(g);
 }
 
 void UIResultController::OnBtnAddPowerClick()
 {
     engine::Ref<UIResultController> self(this);
-    StageFlowOpeners::Instance().OpenCarBuyPower(game, RacedCarId(), [self] {
+    StageFlowScreens::OpenCarBuyPower(game, RacedCarId(), [self] {
         if (auto* screen = self.Get()) {
             screen->Refill();
         }
@@ -494,7 +494,7 @@ void UIResultController::OnGuangGaoFuHuo(engine::GameObject* slot)
     race->FuHuoTime += 1;
     engine::Ref<engine::GameObject> point(slot);
     GameApplication* g = game;
-    StageFlowOpeners::WatchAdvert(game, "revive", [g, point] {
+    StageAdverts::WatchAdvert(game, "revive", [g, point] {
         engine::LogError("复活");
         auto* racePanel = g && g->guiManager ? dynamic_cast<RacePanelController*>(g->guiManager->GetPanel("RacePanel")) : nullptr;
         if (racePanel && point.Get()) {
@@ -509,7 +509,7 @@ void UIResultController::BuyTrialCar()
     const int32_t carId = RacedCarId();
     GameApplication* g = game;
     engine::Ref<UIResultController> self(this);
-    StageFlowOpeners::WatchAdvert(game, "car_trial", [g, self, carId, stage] {
+    StageAdverts::WatchAdvert(game, "car_trial", [g, self, carId, stage] {
         auto player = PlayerOf(g);
         if (!player || !stage) {
             return;
@@ -517,7 +517,7 @@ void UIResultController::BuyTrialCar()
         player->RequestAtlasBuyTrial(carId, stage->Id, EMAdBonusType::AdVideo)
             .Then(
                 [g, self, carId](const std::shared_ptr<RespAtlasBuyTrial>&) {
-                    StageFlowOpeners::Instance().OpenShowCar(g, carId, [self] {
+                    StageFlowScreens::OpenShowCar(g, carId, [self] {
                         if (auto* screen = self.Get()) {
                             screen->ClosedTryCar();
                         }

@@ -16,7 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "race/ChallengeScreenOpeners.h"
+#include "race/UIChallengeRaceData.h"
 #include "race/StageFlowScreens.h"
 #include "race/UIStartMapScene.h"
 #include "ui/framework/AwardManager.h"
@@ -362,7 +362,7 @@ void UIStartController::OnBtnSearchPlayerClick()
             if (screen) {
                 g->guiManager->ClosePanel(screen);
             }
-            ChallengeScreenOpeners::Instance().OpenChallenge(g, std::move(data));
+            GUIManager::PushPanelOn(g, "UIChallenge", std::move(data));
         },
         [self, g](std::exception_ptr) {
             if (UIStartController* screen = self.Get()) {

@@ -21,8 +21,6 @@ class HubGame : public race_test::RaceGameFixture {
 public:
     HubGame()
     {
-        RegisterParkTypes();
-        InstallParkHub(*game);
         SetUp();
     }
     void TestBody() override {}

@@ -6,10 +6,11 @@
 
 #include <memory>
 
+#include "ui/framework/GUIManager.h"
 #include "data/entities/GDEditorMapItem.h"
 #include "data/entities/GDVecter3.h"
 #include "net/messages/RespLoadEditorMap.h"
-#include "race/IUICustomMapOpeners.h"
+#include "race/RegisterCustomStageTypes.h"
 #include "race/IUICustomMapSearch.h"
 #include "race/StageController.h"
 #include "tests/race/RaceGameFixture.h"

@@ -91,7 +91,7 @@ TEST(GameLauncher, TheStartSceneOfTheContentPackBuildsTheGame)
     world.MakeCurrent();
     const char* src = std::getenv("CARSPOT_SOURCE_DIR");
     auto& assets = engine::AssetSystem::Instance();
-    assets.SetContentRoot(std::filesystem::path(src ? src : ".") / "assets");
+    assets.SetContentRoot(std::filesystem::path(src ? src : CARSPOT_TEST_SOURCE_DIR) / "assets");
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     GameUiLayer::Install();
 

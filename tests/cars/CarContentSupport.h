@@ -17,12 +17,17 @@
 #include "engine/Transform.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
+#include "tests/support/SourceTree.h"
 
 namespace cars_test {
 
 inline engine::GameObject* Instance(const std::string& name)
 {
-    std::ifstream in("assets/Panels/" + name + ".json");
+    std::ifstream in(ContentPack() / "Panels" / (name + ".json"));
+    if (!in) {
+        ADD_FAILURE() << "no template " << name;
+        return nullptr;
+    }
     std::stringstream text;
     text << in.rdbuf();
     auto t = engine::Template::Read(name, text.str(), name);

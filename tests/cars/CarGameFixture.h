@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "app/AssetsManager.h"
+#include "main/GameComposition.h"
 #include "app/ClientTools.h"
 #include "app/EventManager.h"
 #include "app/GameApplication.h"
 #include "app/GameData.h"
-#include "cars/CarsOpeners.h"
 #include "cars/RegisterCarsTypes.h"
 #include "data/config/StringConfDataProvider.h"
 #include "data/entities/GDPlayer.h"
@@ -49,7 +49,7 @@ namespace cars_test {
 inline std::filesystem::path SourceDir()
 {
     const char* src = std::getenv("CARSPOT_SOURCE_DIR");
-    return src ? std::filesystem::path(src) : std::filesystem::path(".");
+    return src ? std::filesystem::path(src) : std::filesystem::path(CARSPOT_TEST_SOURCE_DIR);
 }
 
 inline std::string Str(const std::string& key) { return StringConfDataProvider::GetInstance().GetValue(key); }
@@ -73,8 +73,7 @@ protected:
         engine::Application::SetDebugBuild(true);
         driver.GetWorld().SetClock(engine::Clock::System());
         engine::Screen::SetResolution(2208, 1242);
-        RegisterPanelComponentTypes();
-        RegisterCarsTypes();
+        GameComposition::Register();
         engine::AssetSystem::Instance().SetContentRoot(SourceDir() / "assets");
         emulator::GameLogicOptions options;
         options.testMode = true;
@@ -92,7 +91,6 @@ protected:
         game = std::make_unique<GameApplication>(container, hosts);
         gui = std::make_unique<GUIManager>(game.get(), container);
         awards = std::make_unique<AwardManager>(game.get());
-        InstallCarsOpeners(*gui);
         for (const char* name : CarPanels) {
             std::ifstream in(SourceDir() / "assets" / "Panels" / (std::string(name) + ".json"));
             if (in) {

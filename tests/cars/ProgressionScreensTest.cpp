@@ -14,7 +14,6 @@
 #include "app/GameApplication.h"
 #include "app/GameData.h"
 #include "app/TimerManager.h"
-#include "cars/CarsOpeners.h"
 #include "cars/UIAchievementCompleteController.h"
 #include "cars/UIAchievementController.h"
 #include "cars/UIAchievementItem.h"

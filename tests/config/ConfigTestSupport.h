@@ -35,7 +35,7 @@ namespace config_test {
 inline std::string SamplePath()
 {
     const char* root = std::getenv("CARSPOT_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/assets/Conf/data.json";
+    return std::string(root ? root : CARSPOT_TEST_SOURCE_DIR) + "/assets/Conf/data.json";
 }
 
 inline std::string SampleText()

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         const char* src = std::getenv("CARSPOT_SOURCE_DIR");
-        assets.SetContentRoot(std::filesystem::path(src ? src : ".") / "assets");
+        assets.SetContentRoot(std::filesystem::path(src ? src : CARSPOT_TEST_SOURCE_DIR) / "assets");
         auto init = assets.Initialize();
         assets.Update();
         ASSERT_TRUE(init->Succeeded());

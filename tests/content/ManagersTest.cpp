@@ -182,7 +182,7 @@ TEST(ConfManagerTest, LoadConfFillsTheProvidersAndSignals)
     EXPECT_TRUE(loading.events.empty());
 
     const char* src = std::getenv("CARSPOT_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(src ? src : ".") / "assets/Conf/data.json");
+    std::ifstream in(std::filesystem::path(src ? src : CARSPOT_TEST_SOURCE_DIR) / "assets/Conf/data.json");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto config = StaticConfig::FromString(text);
     conf.LoadConf(config.get());

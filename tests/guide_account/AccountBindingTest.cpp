@@ -23,9 +23,7 @@ protected:
     AccountBindingTest()
     {
         StartGame();
-        // The main menu belongs to the system screens; a stand-in is opened in its place.
-        gui->openers.openMainMenu = [this] { gui->PushPanel<FullPanel>("IUIMain"); };
-        gui->openers.openMainMenu();
+        gui->PushPanel("IUIMain");
     }
     UILoginController* OpenDialog() { return gui->PushPanel<UILoginController>("UILogin"); }
     bool DialogOpen() const { return gui->GetPanel("UILogin") != nullptr; }
@@ -136,12 +134,11 @@ TEST_F(AccountBindingTest, AConfirmedSwitchStoresTheOnlineTokenFirstAndOpensOnly
     // A second device: a new account, then the same platform account.
     TempDataFolder secondDevice;
     StartGame();
-    gui->openers.openMainMenu = [this] { gui->PushPanel<FullPanel>("IUIMain"); };
-    gui->openers.openMainMenu();
+    gui->PushPanel("IUIMain");
     const std::string deviceToken = Token();
     ASSERT_NE(deviceToken, onlineToken);
     IPanel* oldMenu = gui->GetPanel("IUIMain");
-    gui->PushPanel<PlainPanel>("UIShop");
+    gui->PushPanel("UIShop");
     SignIn("wx-shared", 0);
     ASSERT_TRUE(Until([&] { return gui->GetPanel("UIConfirm") != nullptr; }));
     EXPECT_TRUE(DialogOpen());

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/GameApplication.h"
+#include "main/GameComposition.h"
 #include "app/GameData.h"
 #include "app/HostBridgeVariant.h"
 #include "app/NativeUtilsSDK.h"
@@ -50,7 +51,7 @@ namespace guide_account_test {
 inline std::filesystem::path SourceDir()
 {
     const char* src = std::getenv("CARSPOT_SOURCE_DIR");
-    return src ? std::filesystem::path(src) : std::filesystem::path(".");
+    return src ? std::filesystem::path(src) : std::filesystem::path(CARSPOT_TEST_SOURCE_DIR);
 }
 
 struct TaskHost : engine::Component {};
@@ -64,9 +65,7 @@ protected:
         driver.GetWorld().SetClock(engine::Clock::System());
         engine::AssetSystem::Instance().SetContentRoot(SourceDir() / "assets");
         engine::Screen::SetResolution(2208, 1242);
-        RegisterPanelComponentTypes();
-        // The car screens' templates name their own components.
-        RegisterCarsTypes();
+        GameComposition::Register();
         SetHostBridgeVariant(HostBridgeVariant::Android);
         NativeUtilsSDK::Api::Reset();
         host = std::make_shared<engine::host::ScriptedHost>();

@@ -114,7 +114,12 @@ protected:
     {
         return gui->PushPanel<IUIGuideController>("IUIGuide", std::move(first));
     }
-    IPanel* Targets() { return gui->PushPanel<PlainPanel>("GuideTargets"); }
+    // A screen of the test's own holding the markers the steps point at.
+    IPanel* Targets()
+    {
+        GUIManager::RegisterScreen<PlainPanel>("GuideTargets");
+        return gui->PushPanel<PlainPanel>("GuideTargets");
+    }
     engine::GameObject* Target(const char* path)
     {
         return gui->GetPanel("GuideTargets")->gameObject()->GetTransform()->Find(path)->GetGameObject();

@@ -20,15 +20,23 @@ protected:
 
 TEST_F(GuideStepsTest, ShownStepsAreRecordedAndASavingRowMarksItsType)
 {
-    gui->PushPanel<FullPanel>("IUIMain");
+    gui->PushPanel("IUIMain");
+    Settle();  // what the menu itself records on its first show
+    const auto saves = [&] {
+        const auto all = ServerPlayer().clientSaves;
+        const auto it = all.find("guide");
+        return it == all.end() ? std::string() : it->second;
+    };
+    const std::string before = saves();
     auto first = NewGuideDataProvider::GetInstance().GetGuideData(1009);
     ASSERT_TRUE(first);
     auto* overlay = gui->PushPanel<IUIGuideController>("IUIGuide", first);
     ASSERT_TRUE(Until([&] { return ServerPlayer().guides.count(1009) == 1; }));
-    EXPECT_FALSE(ServerPlayer().clientSaves.count("guide"));  // 1009 saves nothing
+    Settle();
+    EXPECT_EQ(saves(), before);  // 1009 saves nothing
 
     // The car shop opening is the event of step 1009; step 1010 saves the car-shop type.
-    gui->PushPanel<PlainPanel>("IUICarShop");
+    gui->PushPanel("IUICarShop");
     ASSERT_EQ(overlay->currentGuideData->Id, 1010);
     ASSERT_TRUE(Until([&] { return ServerPlayer().guides.count(1010) == 1; }));
     ASSERT_TRUE(Until([&] { return Player()->IsGuideEd(GuideFuncType::CarShop); }));

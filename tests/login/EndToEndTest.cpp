@@ -27,7 +27,7 @@ namespace {
 std::filesystem::path SourceDir()
 {
     const char* src = std::getenv("CARSPOT_SOURCE_DIR");
-    return src ? std::filesystem::path(src) : std::filesystem::path(".");
+    return src ? std::filesystem::path(src) : std::filesystem::path(CARSPOT_TEST_SOURCE_DIR);
 }
 
 class EndToEndTest : public ::testing::Test {

@@ -17,7 +17,7 @@ namespace {
 std::filesystem::path ContentPack()
 {
     const char* src = std::getenv("CARSPOT_SOURCE_DIR");
-    return std::filesystem::path(src ? src : ".") / "assets";
+    return std::filesystem::path(src ? src : CARSPOT_TEST_SOURCE_DIR) / "assets";
 }
 
 // The root started against the shipped content pack, with its seams recorded.

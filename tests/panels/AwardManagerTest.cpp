@@ -39,7 +39,9 @@ protected:
     AwardManagerTest()
     {
         awards = std::make_unique<AwardManager>(game.get());
-        target = gui->PushPanel<MoneyPanel>("IUIMain");
+        // A money target of the test's own on the main menu's template.
+        gui->RegisterTemplate("TestMoneyTarget", LoadTemplate("IUIMain"));
+        target = PushTest<MoneyPanel>("TestMoneyTarget");
     }
     ~AwardManagerTest() override { engine::Time::SetTimeScale(1.0f); }
 
@@ -122,11 +124,7 @@ TEST_F(AwardManagerTest, CoinsFlyToTheCounterOrTheOriginWhenItIsHidden)
 {
     // A blank full-scene screen (the race screen's template needs the race types) hides the
     // money target.
-    const std::string blank = R"({"name": "Blank", "active": true, "layer": 5, "rect": {"anchorMin": [0, 0],
-        "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]},
-        "components": [], "children": []})";
-    gui->RegisterTemplate("FullScreen", engine::Template::Read("FullScreen", blank, "FullScreen"));
-    ASSERT_TRUE(gui->PushPanel<FullPanel>("FullScreen"));
+    ASSERT_TRUE(PushTest<FullPanel>("TestFullScreen"));
     awards->ShowAward(Award(10001, 100), {10, 10, 0});
     auto* shower = container->GetGameObject()->GetComponentInChildren<UIGetMoneyAnimItems>();
     ASSERT_NE(shower, nullptr);

@@ -137,7 +137,7 @@ TEST_F(NoticesTest, ConfirmDialogButtons)
         {"btn_cancel", true, false, 0, 1},
         {"btn_confirm", false, true, 1, 0},
     };
-    gui->PushPanel<FullPanel>("IUIMain");
+    gui->PushPanel("IUIMain");
     for (const auto& c : cases) {
         int confirms = 0;
         int cancels = 0;
@@ -164,7 +164,7 @@ TEST_F(NoticesTest, ConfirmDialogButtons)
 
 TEST_F(NoticesTest, ContinuationMayOpenTheNextDialog)
 {
-    gui->PushPanel<FullPanel>("IUIMain");
+    gui->PushPanel("IUIMain");
     gui->PushConfirmPanel("first", [&] { gui->PushConfirmPanel("second", nullptr, "", "", nullptr, true, true); }, "",
                           "", nullptr, false, true);
     ASSERT_TRUE(ui.Click("Canvas/PanelContainer/Panel<UIConfirm>/Anchor/btn_confirm")) << ui.LastError();
@@ -198,7 +198,7 @@ TEST_F(NoticesTest, RulesReachTheManagerThroughItsInterface)
 
 TEST_F(NoticesTest, InfoBubbleWhileHeldAndClampedBelowTheTop)
 {
-    gui->PushPanel<FullPanel>("IUIMain");
+    gui->PushPanel("IUIMain");
     auto* icon = engine::GameObject::Create("icon", container->GetTransform());
     auto* rect = icon->AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({100, 100});

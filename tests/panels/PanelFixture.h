@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/EventManager.h"
+#include "main/GameComposition.h"
 #include "app/GameApplication.h"
 #include "engine/GameObject.h"
 #include "engine/TestDriver.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/PanelComponentTypes.h"
 #include "ui/framework/UIName.h"
+#include "tests/support/SourceTree.h"
 
 // A screen whose kind is fixed by its type; it reports the name it was pushed under.
 template <bool Full, MaskType Mask>
@@ -52,7 +54,7 @@ protected:
     PanelFixture()
     {
         engine::Screen::SetResolution(2208, 1242);
-        RegisterPanelComponentTypes();
+        GameComposition::Register();
         canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();
         auto* containerObject = engine::GameObject::Create("PanelContainer", canvas->GetTransform());
@@ -81,13 +83,28 @@ protected:
 
     static std::shared_ptr<engine::Template> LoadTemplate(const std::string& name)
     {
-        std::ifstream in("assets/Panels/" + name + ".json");
+        std::ifstream in(ContentPack() / "Panels" / (name + ".json"));
         if (!in) {
             return nullptr;
         }
         std::stringstream text;
         text << in.rdbuf();
         return engine::Template::Read(name, text.str(), name);
+    }
+
+    // A test screen of the panel manager's own tests, under a name no game screen has, on a
+    // blank template of that name.
+    template <typename P>
+    P* PushTest(const std::string& name)
+    {
+        GUIManager::RegisterScreen<P>(name);
+        if (!gui->panelTemplates.count(name)) {
+            const std::string blank = R"({"name": "Blank", "active": true, "layer": 5, "rect": {"anchorMin": [0, 0],
+                "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]},
+                "components": [], "children": []})";
+            gui->RegisterTemplate(name, engine::Template::Read(name, blank, name));
+        }
+        return gui->PushPanel<P>(name);
     }
 
     int Depth(const std::string& name) const

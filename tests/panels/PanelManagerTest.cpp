@@ -7,6 +7,10 @@
 #include "tests/panels/PanelFixture.h"
 #include "ui/framework/MainCameraController.h"
 #include "ui/screens/UIMaskController.h"
+#include "cars/UIShopController.h"
+#include "data/config/ConfigRows.h"
+#include "park/ParkPanelData.h"
+#include "engine/ScopedLogCapture.h"
 
 namespace {
 
@@ -28,9 +32,9 @@ class PanelManagerTest : public PanelFixture {};
 
 TEST_F(PanelManagerTest, FullScenePushHidesBelowAndPopShowsAgain)
 {
-    auto* a = gui->PushPanel<PlainPanel>("UISeting");
-    auto* b = gui->PushPanel<PlainPanel>("UIGM");
-    auto* full = gui->PushPanel<FullPanel>("SelectStagePanel");
+    auto* a = PushTest<PlainPanel>("TestPlainA");
+    auto* b = PushTest<PlainPanel>("TestPlainB");
+    auto* full = PushTest<FullPanel>("TestFull");
     ASSERT_TRUE(a && b && full);
     EXPECT_FALSE(Active(a));
     EXPECT_FALSE(Active(b));
@@ -40,48 +44,88 @@ TEST_F(PanelManagerTest, FullScenePushHidesBelowAndPopShowsAgain)
     EXPECT_EQ(full->hidden, 1);
     EXPECT_TRUE(Active(a));
     EXPECT_TRUE(Active(b));
-    EXPECT_EQ(openEvents, (std::vector<std::string>{"UISeting", "UIGM"}));
-    EXPECT_EQ(gui->GetPanel("SelectStagePanel"), nullptr);
+    EXPECT_EQ(openEvents, (std::vector<std::string>{"TestPlainA", "TestPlainB"}));
+    EXPECT_EQ(gui->GetPanel("TestFull"), nullptr);
     EXPECT_EQ(gui->TopPanel(), b);
 }
 
 TEST_F(PanelManagerTest, DuplicateNameTakesOverTheRegistryEntry)
 {
-    auto* first = gui->PushPanel<PlainPanel>("UISeting");
-    auto* second = gui->PushPanel<PlainPanel>("UISeting");
+    auto* first = PushTest<PlainPanel>("TestPlainA");
+    auto* second = PushTest<PlainPanel>("TestPlainA");
     ASSERT_NE(first, second);
-    EXPECT_EQ(gui->GetPanel("UISeting"), second);
-    gui->ClosePanel("UISeting");
+    EXPECT_EQ(gui->GetPanel("TestPlainA"), second);
+    gui->ClosePanel("TestPlainA");
     EXPECT_EQ(second->hidden, 1);
     EXPECT_EQ(first->hidden, 0);
     EXPECT_EQ(gui->TopPanel(), first);
-    EXPECT_EQ(gui->GetPanel("UISeting"), nullptr);
-    gui->ClosePanel("UISeting");  // no longer registered: nothing
+    EXPECT_EQ(gui->GetPanel("TestPlainA"), nullptr);
+    gui->ClosePanel("TestPlainA");  // no longer registered: nothing
     EXPECT_EQ(gui->TopPanel(), first);
 }
 
 TEST_F(PanelManagerTest, MissingTemplateOpensNothing)
 {
-    gui->panelTemplates.erase("UIGM");
-    EXPECT_EQ(gui->PushPanel<PlainPanel>("UIGM"), nullptr);
+    GUIManager::RegisterScreen<PlainPanel>("TestNoTemplate");
+    EXPECT_EQ(gui->PushPanel<PlainPanel>("TestNoTemplate"), nullptr);
     EXPECT_EQ(gui->TopPanel(), nullptr);
     gui->PopPanel();  // empty stack: nothing
+}
+
+TEST_F(PanelManagerTest, OnlyTheRegisteredScreenOpensUnderAName)
+{
+    PushTest<PlainPanel>("TestPlainA");
+    gui->PopPanel();
+    struct Case {
+        const char* what;
+        std::function<IPanel*()> push;
+        const char* logged;
+    } cases[] = {
+        {"a name without a screen", [&] { return gui->PushPanel("TestNobody"); }, "panel TestNobody has no registered screen"},
+        {"a name the table gives no screen", [&] { return gui->PushPanel("SelectStagePanel"); },
+         "panel SelectStagePanel has no registered screen"},
+        {"show data of another type", [&] { return gui->PushPanel("TestPlainA", std::make_shared<int>(1)); },
+         "panel TestPlainA shows"},
+        {"another controller", [&] { return gui->PushPanel<FullPanel>("TestPlainA"); },
+         "panel TestPlainA is opened as another controller"},
+        {"a game screen's data for another screen", [&] { return gui->PushPanel("UIConfirm", std::make_shared<std::string>("x")); },
+         "panel UIConfirm shows"},
+    };
+    for (const auto& c : cases) {
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(c.push(), nullptr) << c.what;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.what;
+        EXPECT_EQ(gui->TopPanel(), nullptr) << c.what;
+    }
+    // A second controller under a registered name is refused; the first stays.
+    {
+        engine::ScopedLogCapture log;
+        GUIManager::RegisterScreen<FullPanel>("TestPlainA");
+        EXPECT_TRUE(log.Contains("panel TestPlainA is registered as")) ;
+    }
+    auto* again = PushTest<PlainPanel>("TestPlainA");
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->FullScene());
+    // With the right data, by name alone.
+    gui->PopPanel();
+    auto text = std::make_shared<std::string>("shown");
+    EXPECT_NE(gui->PushPanel("TestPlainA", text), nullptr);
 }
 
 TEST_F(PanelManagerTest, BackdropForEachMaskType)
 {
     gui->AddDefaultPanel();
-    gui->PushPanel<FullPanel>("SelectStagePanel");
+    PushTest<FullPanel>("TestFull");
     struct Case {
         std::function<IPanel*()> push;
         bool shown;
         bool click;
         float alpha;
     } cases[] = {
-        {[&] { return gui->PushPanel<MaskPanel>("UIGM"); }, true, false, 230},
-        {[&] { return gui->PushPanel<ClickMaskPanel>("UILogin"); }, true, true, 170},
-        {[&] { return gui->PushPanel<Mask170Panel>("UIGamePause"); }, true, false, 170},
-        {[&] { return gui->PushPanel<PlainPanel>("UIResult"); }, false, false, 0},
+        {[&] { return PushTest<MaskPanel>("TestMask"); }, true, false, 230},
+        {[&] { return PushTest<ClickMaskPanel>("TestClickMask"); }, true, true, 170},
+        {[&] { return PushTest<Mask170Panel>("TestMask170"); }, true, false, 170},
+        {[&] { return PushTest<PlainPanel>("TestPlainC"); }, false, false, 0},
     };
     for (const auto& c : cases) {
         IPanel* top = c.push();
@@ -102,20 +146,15 @@ TEST_F(PanelManagerTest, BackdropForEachMaskType)
 TEST_F(PanelManagerTest, TapOnBackdropClosesOnlyTheClickableKind)
 {
     // Dialogs without content of their own, so nothing of theirs covers the backdrop.
-    const std::string blank = R"({"name": "Blank", "active": true, "layer": 5, "rect": {"anchorMin": [0, 0],
-        "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]},
-        "components": [], "children": []})";
-    gui->RegisterTemplate("MaskDialog", engine::Template::Read("MaskDialog", blank, "MaskDialog"));
-    gui->RegisterTemplate("ClickDialog", engine::Template::Read("ClickDialog", blank, "ClickDialog"));
     gui->AddDefaultPanel();
-    gui->PushPanel<FullPanel>("SelectStagePanel");
-    auto* dialog = gui->PushPanel<MaskPanel>("MaskDialog");
+    PushTest<FullPanel>("TestFull");
+    auto* dialog = PushTest<MaskPanel>("MaskDialog");
     ASSERT_TRUE(ui.Click("Canvas/PanelContainer/Panel<UIMask>/Anchor/mask")) << ui.LastError();
     EXPECT_EQ(gui->TopPanel(), dialog);
     gui->PopPanel();
-    gui->PushPanel<ClickMaskPanel>("ClickDialog");
+    PushTest<ClickMaskPanel>("ClickDialog");
     ASSERT_TRUE(ui.Click("Canvas/PanelContainer/Panel<UIMask>/Anchor/mask")) << ui.LastError();
-    EXPECT_EQ(gui->TopPanel()->UIname(), "SelectStagePanel");
+    EXPECT_EQ(gui->TopPanel()->UIname(), "TestFull");
 }
 
 TEST_F(PanelManagerTest, DefaultPanelsOnAnEmptyStackAndAboveTheTop)
@@ -125,7 +164,7 @@ TEST_F(PanelManagerTest, DefaultPanelsOnAnEmptyStackAndAboveTheTop)
     EXPECT_EQ(Depth("UITips"), 1);
     EXPECT_EQ(Depth("UIGameTips"), 2);
     EXPECT_EQ(gui->GetAllPanel<IPanel>().size(), 0u);
-    auto* dialog = gui->PushPanel<MaskPanel>("UIGM");
+    auto* dialog = PushTest<MaskPanel>("TestMask");
     // Backdrop right under the dialog, toasts and bubble above it.
     const int s = dialog->GetTransform()->GetSiblingIndex();
     EXPECT_EQ(Depth("UIMask"), s - 1);
@@ -138,13 +177,13 @@ TEST_F(PanelManagerTest, CameraFollowsTheTopmostFullScenePanel)
     auto* camObject = engine::GameObject::Create("Main Camera");
     auto* cam = camObject->AddComponent<MainCameraController>();
     cam->game = game.get();
-    auto* first = gui->PushPanel<CameraPanel>("SelectStagePanel");
+    auto* first = PushTest<CameraPanel>("TestCamera");
     EXPECT_EQ(gui->CameraControlPanel(), first);
-    gui->PushPanel<PlainPanel>("UIGM");  // not full scene: the camera panel stays
+    PushTest<PlainPanel>("TestPlainB");  // not full scene: the camera panel stays
     EXPECT_EQ(gui->CameraControlPanel(), first);
     driver.Step();
     EXPECT_EQ(camObject->GetTransform()->Position(), engine::Vector3(5, 6, 7));
-    gui->PushPanel<FullPanel>("IUIMain");  // full scene without a camera
+    PushTest<FullPanel>("TestFull");  // full scene without a camera
     EXPECT_EQ(gui->CameraControlPanel(), nullptr);
     driver.Step();
     EXPECT_EQ(camObject->GetTransform()->Position(), engine::Vector3(0, 0, 0));
@@ -154,25 +193,27 @@ TEST_F(PanelManagerTest, CameraFollowsTheTopmostFullScenePanel)
 
 TEST_F(PanelManagerTest, OpeningAnotherPanelClosesTheBuildingMenus)
 {
-    auto* menu = gui->PushPanel<PlainPanel>("UIBuildMenu");
-    gui->PushPanel<PlainPanel>("UIBuildDetail");
-    EXPECT_EQ(menu->hidden, 0);
-    gui->PushPanel<PlainPanel>("UIGM");
-    EXPECT_EQ(menu->hidden, 1);
-    EXPECT_EQ(gui->GetPanel("UIBuildMenu"), nullptr);
+    ASSERT_NE(gui->PushPanel("UIBuildMenuCreate", std::make_shared<UIBuildMenuCreateData>(1, 1)), nullptr);
+    IPanel* menu = gui->GetPanel("UIBuildMenuCreate");
+    // A building screen: the menu stays.
+    ASSERT_NE(gui->PushPanel("UIBuildList", std::make_shared<UIBuildListData>()), nullptr);
+    EXPECT_EQ(gui->GetPanel("UIBuildMenuCreate"), menu);
+    PushTest<PlainPanel>("TestPlainB");
+    EXPECT_EQ(gui->GetPanel("UIBuildMenuCreate"), nullptr);
 }
 
 TEST_F(PanelManagerTest, CloseAllKeepsTheBottomPanel)
 {
     gui->AddDefaultPanel();
-    auto* bottom = gui->PushPanel<FullPanel>("IUIMain");
-    gui->PushPanel<PlainPanel>("UIGM");
-    gui->PushPanel<PlainPanel>("IUIGuide");
-    gui->PushPanel<PlainPanel>("UIReconnect");
+    auto* bottom = PushTest<FullPanel>("TestFull");
+    PushTest<PlainPanel>("TestPlainB");
+    ASSERT_NE(gui->PushPanel("IUIGuide", std::make_shared<NewGuide>()), nullptr);
+    ASSERT_NE(gui->PushPanel("UIReconnect"), nullptr);
     gui->CloseAllPanel();
     EXPECT_EQ(gui->TopPanel(), bottom);
     EXPECT_EQ(gui->GetAllPanel<IPanel>().size(), 1u);
     EXPECT_EQ(gui->GetPanel("IUIGuide"), nullptr);
+    EXPECT_EQ(gui->GetPanel("UIReconnect"), nullptr);
     EXPECT_NE(gui->GetPanel("UITips"), nullptr);
 }
 
@@ -198,7 +239,7 @@ TEST_F(PanelManagerTest, StartRegistersTheContentPackAndReportsStageOne)
 
 TEST_F(PanelManagerTest, ReconnectBeforeTheMainMenuRerunsLoading)
 {
-    gui->PushPanel<PlainPanel>("UIRealName");
+    ASSERT_NE(gui->PushPanel("UIRealName"), nullptr);
     int recontent = 0;
     auto token = LoadingManager::GetInstance().AddChangeFunc([&](int kind, const std::any&) {
         recontent += kind == LoadingManager::Recontent;
@@ -209,38 +250,28 @@ TEST_F(PanelManagerTest, ReconnectBeforeTheMainMenuRerunsLoading)
     EXPECT_EQ(gui->GetPanel("UIRealName"), nullptr);
 }
 
-TEST_F(PanelManagerTest, ReconnectInsideTheStageTutorialEntersTheStage)
+TEST_F(PanelManagerTest, ReconnectOnTheMainMenuOpensAFreshOne)
 {
-    struct Case {
-        bool ahead;
-        bool before;
-        std::vector<std::string> opened;
-    } cases[] = {
-        {false, false, {"main"}},
-        {true, true, {"main", "stage"}},
-        {true, false, {"main", "map"}},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::string> opened;
-        gui->PushPanel<FullPanel>("IUIMain");
-        gui->openers.openMainMenu = [&] { opened.push_back("main"); };
-        gui->openers.enterTutorialStage = [&] { opened.push_back("stage"); };
-        gui->openers.openStageSelection = [&] { opened.push_back("map"); };
-        gui->openers.mapGuideAhead = [&] { return c.ahead; };
-        gui->openers.beforeMapGuideEnd = [&] { return c.before; };
-        gui->OnReconnect();
-        EXPECT_EQ(opened, c.opened);
-        EXPECT_EQ(gui->GetPanel("IUIMain"), nullptr);
-    }
+    // Without a logged-in player there is no tutorial to go back to: only the fresh menu.
+    ASSERT_NE(gui->PushPanel("IUIMain"), nullptr);
+    IPanel* before = gui->GetPanel("IUIMain");
+    gui->OnReconnect();
+    IPanel* after = gui->GetPanel("IUIMain");
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(gui->GetAllPanel<IPanel>().size(), 1u);
 }
 
 TEST_F(PanelManagerTest, ShopShortcutPicksTheTab)
 {
-    std::vector<int> tabs;
-    gui->openers.openShop = [&](int type) { tabs.push_back(type); };
-    gui->ShowUIShop(10002);
-    gui->ShowUIShop(10001);
-    EXPECT_EQ(tabs, (std::vector<int>{1, 2}));
+    for (const auto& [money, tab] : std::vector<std::pair<int, UIShopType>>{{10002, UIShopType::FreeShop},
+                                                                         {10001, UIShopType::GoldShop}}) {
+        gui->ShowUIShop(money);
+        auto* shop = dynamic_cast<UIShopController*>(gui->GetPanel("UIShop"));
+        ASSERT_NE(shop, nullptr) << money;
+        EXPECT_EQ(shop->_curType, static_cast<int>(tab)) << money;
+        gui->ClosePanel("UIShop");
+    }
 }
 
 TEST_F(PanelManagerTest, OpeningsOfConfiguredPanelsAreTraced)
@@ -249,13 +280,13 @@ TEST_F(PanelManagerTest, OpeningsOfConfiguredPanelsAreTraced)
     game->traceReport = [&](const std::string& event, const GameApplication::TraceProperties& props) {
         traced.push_back(event + ":" + std::any_cast<std::string>(props.at("panelName")));
     };
-    gui->PushPanel<PlainPanel>("UIGM");  // configuration not loaded yet: nothing traced
+    PushTest<PlainPanel>("TestPlainB");  // configuration not loaded yet: nothing traced
     auto config = std::make_shared<BaseConfig>();
-    config->NeedTGAUIs = "SelectStagePanel&UIReconnect&UIShop";
+    config->NeedTGAUIs = "TestFull&UIReconnect&UIShop";
     ConstValueDataProvider::GetInstance().InitJson(config);
-    gui->PushPanel<FullPanel>("SelectStagePanel");
-    gui->PushPanel<PlainPanel>("UIReconnect");  // never traced
-    gui->PushPanel<PlainPanel>("UISeting");
+    PushTest<FullPanel>("TestFull");
+    gui->PushPanel("UIReconnect");  // never traced
+    PushTest<PlainPanel>("TestPlainA");
     ConstValueDataProvider::GetInstance().InitJson(nullptr);
-    EXPECT_EQ(traced, std::vector<std::string>{"PanelOpen:SelectStagePanel"});
+    EXPECT_EQ(traced, std::vector<std::string>{"PanelOpen:TestFull"});
 }

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "ui/framework/GUIManager.h"
+#include "main/GameComposition.h"
 #include "app/AssetsManager.h"
 #include "app/EventManager.h"
 #include "app/GameDataManager.h"
@@ -34,7 +36,7 @@
 #include "net/messages/ReqChangeParkingMap.h"
 #include "park/BianJIBuildInfo.h"
 #include "park/MeParkingMapScene.h"
-#include "park/ParkPanelOpeners.h"
+#include "park/ParkPanelData.h"
 #include "park/RegisterParkTypes.h"
 #include "park/UIBuffItem.h"
 #include "park/UIBuildDetailController.h"
@@ -72,9 +74,7 @@ class BuildingScreensTest : public race_test::RaceGameFixture {
 protected:
     BuildingScreensTest()
     {
-        RegisterParkTypes();
-        RegisterCarsTypes();
-        InstallParkHub(*game);
+        GameComposition::Register();
     }
     ~BuildingScreensTest() override
     {
@@ -299,7 +299,7 @@ TEST_F(BuildingScreensTest, SlotMenusByBuildingType)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(ParkPanelOpeners::Instance().OpenBuildMenu(game.get(), c.building));
+        ASSERT_TRUE(GUIManager::PushPanelOn(game.get(), "UIBuildMenu", c.building));
         ASSERT_TRUE(dynamic_cast<UIBuildMenuController*>(gui->GetPanel("UIBuildMenu")));
         EXPECT_EQ(Shown("UIBuildMenu", levelUp), c.levelUp);
         EXPECT_EQ(Shown("UIBuildMenu", remove), c.remove);
@@ -317,7 +317,7 @@ TEST_F(BuildingScreensTest, SlotMenusByBuildingType)
 
     // At the top: only the tip, the menu stays.
     SetLevel("c1", 3);
-    ParkPanelOpeners::Instance().OpenBuildMenu(game.get(), common);
+    GUIManager::PushPanelOn(game.get(), "UIBuildMenu", common);
     Click("UIBuildMenu", "Anchor/btns/levelup/btn_levelup");
     EXPECT_TRUE(TipShown("Txt_Tips_BuildIsMaxLevel"));
     EXPECT_FALSE(gui->GetPanel("UIBuildLevelUp"));
@@ -340,8 +340,8 @@ TEST_F(BuildingScreensTest, SlotMenusByBuildingType)
         const char* kind;
     } empties[] = {{Type::Commom, 3, "(普通槽）"}, {Type::Tehu, 1, "(特殊槽）"}, {Type::Money, 1, "(特殊槽）"}};
     for (const auto& e : empties) {
-        ParkPanelOpeners::Instance().OpenBuildMenuCreate(
-            game.get(), std::make_shared<UIBuildMenuCreateData>(static_cast<int32_t>(e.type), e.slot));
+        GUIManager::PushPanelOn(game.get(), "UIBuildMenuCreate",
+                                std::make_shared<UIBuildMenuCreateData>(static_cast<int32_t>(e.type), e.slot));
         EXPECT_EQ(TextOf("UIBuildMenuCreate", "Anchor/obj/name"), std::to_string(e.slot));
         EXPECT_EQ(TextOf("UIBuildMenuCreate", "Anchor/obj/lv/lv"), e.kind);
     }
@@ -801,7 +801,7 @@ TEST_F(BuildingScreensTest, BuildLevelRemoveThenExpandAndRemodelThroughTheScreen
     engine::Transform* slot2 = view->MapInstance()->GetTransform()->Find("buildings/2");
 
     // Build on empty common slot 2.
-    ParkPanelOpeners::Instance().OpenBuildMenuCreate(game.get(), std::make_shared<UIBuildMenuCreateData>(1, 2));
+    GUIManager::PushPanelOn(game.get(), "UIBuildMenuCreate", std::make_shared<UIBuildMenuCreateData>(1, 2));
     Click("UIBuildMenuCreate", "Anchor/btns/btn/btn");
     Click("UIBuildList", "Anchor/item/btn");
     Confirm();
@@ -814,7 +814,7 @@ TEST_F(BuildingScreensTest, BuildLevelRemoveThenExpandAndRemodelThroughTheScreen
 
     // Level it to the top: the screen closes at the top.
     auto built = Player()->ParkingMap->GetBuildInfo(Type::Commom, 2);
-    ParkPanelOpeners::Instance().OpenBuildMenu(game.get(), built);
+    GUIManager::PushPanelOn(game.get(), "UIBuildMenu", built);
     Click("UIBuildMenu", "Anchor/btns/levelup/btn_levelup");
     ASSERT_TRUE(gui->GetPanel("UIBuildLevelUp"));
     Click("UIBuildLevelUp", "Anchor/btn");
@@ -839,7 +839,7 @@ TEST_F(BuildingScreensTest, BuildLevelRemoveThenExpandAndRemodelThroughTheScreen
     // Expand the default park: the price, the larger layout with the car on its place 1, the top
     // bar's park name.
     Player()->MaxCompletedMapId = 3;
-    ParkPanelOpeners::Instance().OpenParkingMap(game.get(), std::make_shared<UIParkingMapData>());
+    GUIManager::PushPanelOn(game.get(), "UIParkingMap", std::make_shared<UIParkingMapData>());
     ASSERT_TRUE(gui->GetPanel("UIParkingMap"));
     const int64_t beforeExpand = Player()->Gold;
     Click("UIParkingMap", "Anchor/Expand/btn");
@@ -869,7 +869,7 @@ TEST_F(BuildingScreensTest, BuildLevelRemoveThenExpandAndRemodelThroughTheScreen
     EXPECT_EQ(shownStars(), 2);
 
     // Remodel it to the other layout of its group.
-    ParkPanelOpeners::Instance().OpenParkingMap(game.get(), std::make_shared<UIParkingMapData>());
+    GUIManager::PushPanelOn(game.get(), "UIParkingMap", std::make_shared<UIParkingMapData>());
     auto* screen = dynamic_cast<UIParkingMapController*>(gui->GetPanel("UIParkingMap"));
     ASSERT_TRUE(screen);
     Click("UIParkingMap", "Anchor/Remodel/btnRight");

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "ui/framework/GUIManager.h"
+#include "main/GameComposition.h"
 #include "app/GuideManager.h"
 #include "app/RootModel.h"
 #include "cars/RegisterCarsTypes.h"
@@ -19,7 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
-#include "park/ParkPanelOpeners.h"
+#include "park/ParkPanelData.h"
 #include "park/PlayerParkingMapScene.h"
 #include "park/RegisterParkTypes.h"
 #include "race/CarController.h"
@@ -41,8 +43,7 @@ class ChallengeEndToEndTest : public race_test::RaceGameFixture {
 protected:
     ChallengeEndToEndTest()
     {
-        RegisterParkTypes();
-        RegisterCarsTypes();
+        GameComposition::Register();
     }
     ~ChallengeEndToEndTest() override
     {
@@ -54,7 +55,6 @@ protected:
     void SetUp() override
     {
         RaceGameFixture::SetUp();
-        InstallParkHub(*game);
         // The screens that play animations come from the asset cache, with what they name.
         for (const char* name : {"UIChallenge", "UIChallengeRace", "UIChallengeRaceLose", "UIGamePauseBianJi", "UIChallengeRaceWin"}) {
             gui->panelTemplates[name] = Cached<engine::Template>(std::string("Assets/ResourcesDynamic/Panels/") + name + ".prefab");
@@ -110,7 +110,7 @@ protected:
         // As the park hub opens the challenge: without a target.
         player.openPanel = [this](const std::string& panel) {
             return panel == "UIChallenge" &&
-                   ParkPanelOpeners::Instance().OpenChallenge(game.get(), std::make_shared<UIChallengeData>());
+                   GUIManager::PushPanelOn(game.get(), "UIChallenge", std::make_shared<UIChallengeData>());
         };
         StepUntil(
             [&] {

@@ -7,6 +7,8 @@
 
 #include <random>
 
+#include "ui/framework/GUIManager.h"
+#include "main/GameComposition.h"
 #include "app/ClientTools.h"
 #include "app/RootModel.h"
 #include "app/TimerManager.h"
@@ -30,15 +32,15 @@
 #include "park/RegisterParkTypes.h"
 #include "park/UILogController.h"
 #include "park/UILogItem.h"
-#include "race/RacePanelOpeners.h"
-#include "race/RaceScreenOpeners.h"
-#include "race/StageFlowOpeners.h"
+#include "race/RaceResultData.h"
+#include "race/RaceDialogData.h"
+#include "race/UIChallengeRaceData.h"
+#include "race/StageAdverts.h"
 #include "race/UIChallengeRaceWinController.h"
 #include "race/UIPointer.h"
 #include "race/UIZhuanPan.h"
 #include "tests/race/RaceGameFixture.h"
 #include "ui/framework/AwardManager.h"
-#include "ui/screens/MenuTargets.h"
 #include "ui/screens/UIGetMoneyExController.h"
 #include "ui/widgets/PlayerIcon.h"
 
@@ -48,19 +50,18 @@ constexpr const char* Win = "PanelContainer/Panel<UIChallengeRaceWin>/Anchor/";
 
 class ChallengeResultTest : public race_test::RaceGameFixture {
 protected:
-    ChallengeResultTest() { RegisterParkTypes(); }
+    ChallengeResultTest() { GameComposition::Register(); }
 
     void SetUp() override
     {
         RaceGameFixture::SetUp();
-        InstallParkHub(*game);
         // The game's own copy, whose clips and skeleton came with it.
         gui->panelTemplates["UIChallengeRaceWin"] =
             Cached<engine::Template>("Assets/ResourcesDynamic/Panels/UIChallengeRaceWin.prefab");
         ASSERT_TRUE(gui->panelTemplates["UIChallengeRaceWin"]);
         awards = std::make_unique<AwardManager>(game.get());
         ClientTools::ShowTipsSink = [this](const std::string& t) { tips.push_back(t); };
-        StageFlowOpeners::Instance().playAdVideo = [this](GameApplication*, const std::string& placement) {
+        StageAdverts::Instance().playAdVideo = [this](GameApplication*, const std::string& placement) {
             adverts.push_back(placement);
             return Orvan::Promise<AdVideoPlayResult>::Resolve(advertResult);
         };
@@ -73,7 +74,7 @@ protected:
     {
         ConstValueDataProvider::GetInstance().BaseConfig()->ChallengeWaitClosedWinPanelTime = savedWait;
         UIChallengeRaceWinController::StartOpener() = nullptr;
-        StageFlowOpeners::Instance().playAdVideo = nullptr;
+        StageAdverts::Instance().playAdVideo = nullptr;
         ClientTools::ShowTipsSink = nullptr;
         awards.reset();
     }
@@ -143,7 +144,7 @@ protected:
         data->result = e.result;
         data->homeFunc = [this] { ++homes; };
         // As the race screen opens it.
-        EXPECT_TRUE(RaceScreenOpeners::Instance().OpenChallengeRaceWin(game.get(), data));
+        EXPECT_TRUE(GUIManager::PushPanelOn(game.get(), "UIChallengeRaceWin", data));
         return Screen();
     }
     UIChallengeRaceWinController* Screen() const
@@ -354,11 +355,6 @@ TEST_F(ChallengeResultTest, ALostSpinOffersOneRespinForAnAdvertAndNoCountdown)
     Settle();
     EXPECT_FALSE(Tipped("Txt_Tips_PleaseTryAgain"));
 
-    // Home also closes the race screen when its home function left it open (a bare panel
-    // of that name stands in for it here).
-    gui->panelTemplates["UIChallengeRace"] =
-        engine::Template::Read("UIChallengeRace", R"({"name": "UIChallengeRace", "children": []})", "test");
-    ASSERT_TRUE(gui->PushPanel<RaceShowDataPanel<UIChallengeRaceData>>("UIChallengeRace"));
     ASSERT_TRUE(ui.Click(std::string(Win) + "btns1/btnHome")) << ui.LastError();
     EXPECT_FALSE(Screen());
     EXPECT_FALSE(gui->GetPanel("UIChallengeRace"));
@@ -423,7 +419,7 @@ protected:
 
 TEST_F(ChallengeLogTest, NoEntriesShowOnlyTheEmptyNotice)
 {
-    MenuTargets::OpenTab(*gui, "UILog");
+    gui->PushPanel("UILog", std::make_shared<UILogData>());
     UILogController* log = Log();
     ASSERT_TRUE(log);
     EXPECT_TRUE(log->rectNull->ActiveSelf());
@@ -437,7 +433,7 @@ TEST_F(ChallengeLogTest, RowsShowTheGoldWonOrLostInItsColourWithTheChallengersNa
     AddLog("b", -250);
     AddLog("c", 0);
     ASSERT_TRUE(StepUntil([&] { return Logs() == 3; }));
-    MenuTargets::OpenTab(*gui, "UILog");
+    gui->PushPanel("UILog", std::make_shared<UILogData>());
     UILogController* log = Log();
     ASSERT_TRUE(log);
     EXPECT_FALSE(log->rectNull->ActiveSelf());
@@ -457,7 +453,7 @@ TEST_F(ChallengeLogTest, RowsShowTheGoldWonOrLostInItsColourWithTheChallengersNa
     stranger->ChallengerUserInfo = "GDUserInfo#nobody@GameSpace#1";
     stranger->GotGold = 7;
     Player()->ChallangeLogs->Put("stranger", stranger);
-    MenuTargets::OpenTab(*gui, "UILog");
+    gui->PushPanel("UILog", std::make_shared<UILogData>());
     log = Log();
     ASSERT_TRUE(log);
     ASSERT_EQ(ActiveRows(log->items), 4);
@@ -473,7 +469,7 @@ TEST_F(ChallengeLogTest, ReopenedWithFewerEntriesReusesItsRowsAndItsOwnTabDoesNo
         AddLog("e" + std::to_string(i), 10 * (i + 1));
     }
     ASSERT_TRUE(StepUntil([&] { return Logs() == 10; }));
-    MenuTargets::OpenTab(*gui, "UILog");
+    gui->PushPanel("UILog", std::make_shared<UILogData>());
     UILogController* log = Log();
     ASSERT_TRUE(log);
     ASSERT_EQ(ActiveRows(log->items), 10);

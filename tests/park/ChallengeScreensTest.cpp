@@ -7,6 +7,7 @@
 #include <span>
 
 #include "app/GuideManager.h"
+#include "main/GameComposition.h"
 #include "app/TimerManager.h"
 #include "cars/RegisterCarsTypes.h"
 #include "data/config/StringConfDataProvider.h"
@@ -42,8 +43,7 @@ class ChallengeScreensTest : public race_test::RaceGameFixture {
 protected:
     ChallengeScreensTest()
     {
-        RegisterParkTypes();
-        RegisterCarsTypes();
+        GameComposition::Register();
     }
     ~ChallengeScreensTest() override
     {

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "ui/framework/GUIManager.h"
+#include "main/GameComposition.h"
 #include "app/EventManager.h"
 #include "app/GameDataManager.h"
 #include "app/PlayerPrefsManager.h"
@@ -30,7 +32,7 @@
 #include "park/MeEditParkingMapScene.h"
 #include "park/MeParkingMapBuildingController.h"
 #include "park/NewBianJiMapData.h"
-#include "park/ParkPanelOpeners.h"
+#include "park/ParkPanelData.h"
 #include "park/RegisterParkTypes.h"
 #include "park/UIBianJiController.h"
 #include "park/UIBianJiDialogs.h"
@@ -63,9 +65,7 @@ class ParkEditorTest : public race_test::RaceGameFixture {
 protected:
     ParkEditorTest()
     {
-        RegisterParkTypes();
-        RegisterCarsTypes();
-        InstallParkHub(*game);
+        GameComposition::Register();
         panelOpens = EventManager::GetInstance().AddChangeFunc([this](IEventType kind, const std::any& payload) {
             if (const auto* name = std::any_cast<std::string>(&payload); kind == IEventType::PanelOpen && name) {
                 opened.push_back(*name);
@@ -120,7 +120,7 @@ protected:
     {
         auto data = std::make_shared<UIBianJiData>();
         data->car = std::move(car);
-        ParkPanelOpeners::Instance().OpenBianJi(game.get(), data);
+        GUIManager::PushPanelOn(game.get(), "UIBianJi", data);
         Frame();
         return Editor();
     }

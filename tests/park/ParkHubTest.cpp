@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "ui/framework/GUIManager.h"
+#include "main/GameComposition.h"
 #include "app/EventManager.h"
 #include "app/GameDataManager.h"
 #include "app/TimerManager.h"
@@ -29,7 +31,7 @@
 #include "park/ParkingMapBuilding.h"
 #include "park/MeParkingMapScene.h"
 #include "park/NewBianJiMapData.h"
-#include "park/ParkPanelOpeners.h"
+#include "park/ParkPanelData.h"
 #include "park/PlayerParkingMapScene.h"
 #include "cars/RegisterCarsTypes.h"
 #include "park/RegisterParkTypes.h"
@@ -40,7 +42,8 @@
 #include "race/CarController.h"
 #include "race/CarspotController.h"
 #include "race/StageController.h"
-#include "race/RacePanelOpeners.h"
+#include "race/RaceResultData.h"
+#include "cars/UICarMenuController.h"
 #include "tests/race/RaceGameFixture.h"
 #include "ui/screens/UITipsController.h"
 
@@ -49,22 +52,11 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// A full-scene screen to cover the hub with.
-class CoverPanel : public PanelController<UIMainData> {
-public:
-    bool FullScene() const override { return true; }
-    MaskType ShowMask() const override { return MaskType::NoMask; }
-    std::string UIname() const override { return "UIParkingMap"; }
-    void OnShow(GameApplication*, std::shared_ptr<UIMainData>) override {}
-};
-
 class ParkHubTest : public race_test::RaceGameFixture {
 protected:
     ParkHubTest()
     {
-        RegisterParkTypes();
-        RegisterCarsTypes();  // the hub opens the car shop
-        InstallParkHub(*game);
+        GameComposition::Register();
     }
     ~ParkHubTest() override
     {
@@ -222,7 +214,7 @@ TEST_F(ParkHubTest, HubButtonsOpenTheirScreensOrTellWhyNot)
 
     // With a car menu open the editor gets its car.
     auto car = game->gameData->GetCarById(FirstCarId());
-    ParkPanelOpeners::Instance().OpenCarMenu(game.get(), std::make_shared<UICarMenuData>(car));
+    GUIManager::PushPanelOn(game.get(), "UICarMenu", std::make_shared<UICarMenuData>(car));
     EditPark([](emulator::ParkState& park) { park.mapTemplateId = 102; },
              [&] { return Player()->ParkingMap->MapTemplateId == 102; });
     dynamic_cast<UIMainController*>(gui->GetPanel("UIMain"))->OnBtnBianJiClick();
@@ -242,11 +234,11 @@ TEST_F(ParkHubTest, AFullScenePanelHidesTheParkAndClosingTheHubDestroysIt)
     EXPECT_TRUE(holder->ActiveSelf());
 
     // A full-scene panel over the hub: the park and its light go while it covers the hub.
-    gui->PushPanel<CoverPanel>("UIParkingMap");
+    ASSERT_TRUE(gui->PushPanel("UIShop"));
     Frame();
     EXPECT_FALSE(holder->ActiveSelf());
     EXPECT_FALSE(scene->lightParent->GetGameObject()->ActiveSelf());
-    gui->ClosePanel("UIParkingMap");
+    gui->ClosePanel("UIShop");
     Frame();
     EXPECT_TRUE(holder->ActiveSelf());
     EXPECT_TRUE(scene->lightParent->GetGameObject()->ActiveSelf());
@@ -369,9 +361,9 @@ TEST_F(ParkSceneGameTest, TapsOnTheParkOpenMenusAndTheEditModeChoosesCars)
 
     GameObject* car = View()->carGuidObjs[FirstCarId()].Get();
     TapWorld(car->GetTransform()->Position() + Vector3(0.0f, 0.75f, 0.0f));
-    auto* menu = dynamic_cast<RaceShowDataPanel<UICarMenuData>*>(gui->GetPanel("UICarMenu"));
-    ASSERT_TRUE(menu && menu->data);
-    EXPECT_EQ(menu->data->car->Id, FirstCarId());
+    auto* menu = dynamic_cast<UICarMenuController*>(gui->GetPanel("UICarMenu"));
+    ASSERT_TRUE(menu && menu->curData);
+    EXPECT_EQ(menu->curData->Id, FirstCarId());
 
     // Over the hub's buttons the park takes no tap: the car menu stays open.
     ClickHub("Anchor/left/btns/btn_UICarShop");

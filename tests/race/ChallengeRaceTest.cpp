@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "ui/framework/GUIManager.h"
+#include "main/GameComposition.h"
 #include "app/GameDataManager.h"
 #include "app/PlayerPrefsManager.h"
 #include "app/RootModel.h"
@@ -30,25 +32,27 @@
 #include "race/ObstacaleController.h"
 #include "race/RaceCarModel.h"
 #include "race/RaceModel.h"
-#include "race/RacePanelOpeners.h"
-#include "race/RaceScreenOpeners.h"
+#include "race/RaceResultData.h"
+#include "race/RaceDialogData.h"
+#include "race/UIChallengeRaceData.h"
 #include "race/StageController.h"
 #include "park/UIChallengeRaceController.h"
 #include "race/UIChallengeRaceLoseController.h"
 #include "race/UIZhuanPanLose.h"
+#include "race/UIChallengeRaceWinController.h"
 #include "tests/race/RaceGameFixture.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using WinPanel = RaceShowDataPanel<UIChallengeRaceWinData>;
+using WinPanel = UIChallengeRaceWinController;
 
 const std::string Screen = "PanelContainer/Panel<UIChallengeRace>";
 
 class ChallengeRaceTest : public race_test::RaceGameFixture {
 protected:
-    ChallengeRaceTest() { RegisterParkTypes(); }
+    ChallengeRaceTest() { GameComposition::Register(); }
     ~ChallengeRaceTest() override
     {
         GameDataManager& shared = GameDataManager::GetInstance();
@@ -342,13 +346,13 @@ TEST_F(ChallengeRaceTest, ParkingInPInTheFirstSlotWinsWithSlotsLeft)
     ASSERT_TRUE(StepUntil([&] { return gui->GetPanel("UIChallengeRaceWin") != nullptr; }));
     EXPECT_EQ(Rounds(*challenge), (std::vector{EMChallengeRecordStatus::Failed, EMChallengeRecordStatus::Successed}));
     auto* win = dynamic_cast<WinPanel*>(gui->GetPanel("UIChallengeRaceWin"));
-    ASSERT_TRUE(win && win->data && win->data->result);
-    EXPECT_EQ(win->data->curChallenge, challenge);
-    EXPECT_EQ(win->data->result->BaseAward,
+    ASSERT_TRUE(win && win->showData && win->showData->result);
+    EXPECT_EQ(win->showData->curChallenge, challenge);
+    EXPECT_EQ(win->showData->result->BaseAward,
               GDChallenge::GetCanGetGoldCountInThisMap(game->gameData->GetCarById(FirstCarId()), challenge->GoldPrizePool));
-    ASSERT_TRUE(win->data->homeFunc);
+    ASSERT_TRUE(win->showData->homeFunc);
     // Home closes the race.
-    win->data->homeFunc();
+    win->showData->homeFunc();
     Frame();
     EXPECT_FALSE(Race());
 }

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ui/framework/GUIManager.h"
 #include "app/ClientTools.h"
 #include "app/GameDataManager.h"
 #include "app/TimerManager.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "race/IUICustomMapOpeners.h"
+#include "race/RegisterCustomStageTypes.h"
 #include "race/IUIEditStageRacePanelController.h"
 #include "tests/race/RaceGameFixture.h"
 #include "ui/screens/PanelPath.h"
@@ -35,7 +36,6 @@ protected:
     void SetUp() override
     {
         RaceGameFixture::SetUp();
-        InstallCustomStageOpeners(*gui);
         // The screens that play animations come from the asset cache, with what they name.
         for (const char* name : {"IUICustomMap", "IUICustomMapConfirm", "IUIEditStageSearch", "IUIEditStageRacePanel",
                                  "IUIEditStageResult", "IUIMain"}) {

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/framework/GUIManager.h"
 #include "app/PlayerPrefsManager.h"
 #include "data/config/ConfigRows.h"
 #include "data/config/StaticConfig.h"
 #include "data/config/StringConfDataProvider.h"
 #include "engine/ui/Input.h"
-#include "race/RaceScreenOpeners.h"
+#include "race/RaceDialogData.h"
+#include "race/UIChallengeRaceData.h"
 #include "data/entities/GDEditorMap.h"
 #include "data/entities/GDEditorMapItem.h"
 #include "data/entities/GDEditorMapList.h"
@@ -43,12 +45,13 @@
 #include "race/IUIEditStageScene.h"
 #include "race/IUIEditStageSearchController.h"
 #include "race/RaceDialogData.h"
-#include "race/RacePanelOpeners.h"
+#include "race/RaceResultData.h"
 #include "race/StageController.h"
 #include "race/UIOperation.h"
 #include "race/UIRaceOperation.h"
 #include "tests/race/CustomStageSupport.h"
-#include "ui/screens/MenuTargets.h"
+#include "race/IUICustomMapConfirmData.h"
+#include "race/UIGamePauseController.h"
 #include "ui/widgets/SuperScrollView.h"
 
 namespace {
@@ -117,7 +120,7 @@ protected:
     }
     IUICustomMapController* OpenList()
     {
-        MenuTargets::OpenCustomMap(*gui);
+        gui->PushPanel("IUICustomMap");
         return dynamic_cast<IUICustomMapController*>(gui->GetPanel("IUICustomMap"));
     }
     // Searches through the list's field and button.
@@ -392,13 +395,15 @@ TEST_F(CustomStageTest, TheUnlockAdvertStoresTheFlagOnlyWhenWatched)
     PlayerPrefsManager::GetInstance().OnSaveCustomMapState(0);
     auto open = [&] {
         if (PlayerPrefsManager::GetInstance().IsCustomMapOpen()) {
-            MenuTargets::OpenCustomMap(*gui);
+            gui->PushPanel("IUICustomMap");
             return;
         }
-        MenuTargets::OpenCustomMapConfirm(*gui, [this] {
+        auto data = std::make_shared<IUICustomMapConfirmData>();
+        data->func = [this] {
             PlayerPrefsManager::GetInstance().OnSaveCustomMapState(1);
-            MenuTargets::OpenCustomMap(*gui);
-        });
+            gui->PushPanel("IUICustomMap");
+        };
+        gui->PushPanel("IUICustomMapConfirm", data);
     };
     open();
     auto* dialog = dynamic_cast<IUICustomMapConfirmController*>(gui->GetPanel("IUICustomMapConfirm"));
@@ -423,7 +428,7 @@ TEST_F(CustomStageTest, TheUnlockAdvertStoresTheFlagOnlyWhenWatched)
 TEST_F(CustomStageTest, TheSearchDialogClosesOnAFoundStage)
 {
     GameDataManager::GetInstance().searchMaCode = "old";
-    MenuTargets::OpenEditStageSearch(*gui);
+    gui->PushPanel("IUIEditStageSearch");
     auto* dialog = dynamic_cast<IUIEditStageSearchController*>(gui->GetPanel("IUIEditStageSearch"));
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(GameDataManager::GetInstance().searchMaCode.empty());
@@ -589,16 +594,11 @@ TEST_F(CustomStageTest, AHitEndsTheRaceOnceAndGesturesComeAsEvents)
 
 TEST_F(CustomStageTest, ThePauseButtonNamesTheBaseScene)
 {
-    std::shared_ptr<UIGamePauseData> paused;
-    auto& openers = RaceScreenOpeners::Instance();
-    auto before = openers.gamePause;
-    openers.gamePause = [&](GameApplication*, std::shared_ptr<UIGamePauseData> d) {
-        paused = d;
-        return true;
-    };
     ASSERT_TRUE(IUICustomMapSearch::Enter(game.get(), AnswerOf(2, {{"s", 1001, 0, 0, 0, 0}, {"t", 1002, 0, 0, 1200, 0}}), "77"));
     RaceScreen()->OnStop();
-    openers.gamePause = before;
+    auto* pause = dynamic_cast<UIGamePauseController*>(gui->GetPanel("UIGamePause"));
+    ASSERT_TRUE(pause);
+    std::shared_ptr<UIGamePauseData> paused = pause->data;
     ASSERT_TRUE(paused);
     EXPECT_TRUE(paused->isEditMap);
     EXPECT_EQ(paused->str, StringConfDataProvider::GetInstance().GetValue("Txt_EditModel_Name_2"));

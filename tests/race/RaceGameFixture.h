@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AssetsManager.h"
+#include "main/GameComposition.h"
 #include "app/EventManager.h"
 #include "app/GameApplication.h"
 #include "app/GameData.h"
@@ -47,8 +48,7 @@ protected:
         engine::Application::SetDebugBuild(true);
         driver.GetWorld().SetClock(engine::Clock::System());
         engine::Screen::SetResolution(2208, 1242);
-        RegisterPanelComponentTypes();
-        RegisterRaceTypes();
+        GameComposition::Register();
         engine::AssetSystem::Instance().SetContentRoot(SourceDir() / "assets");
         emulator::GameLogicOptions options;
         options.rules = emulator::GameRules::FromConfigFile(SourceDir() / "assets" / "Conf" / "data.json");

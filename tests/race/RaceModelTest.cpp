@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/framework/GUIManager.h"
 #include "app/TimerManager.h"
 #include "data/config/CarDataProvider.h"
 #include "data/config/MapDataProvider.h"
 #include "data/entities/GDCarAtlas.h"
 #include "net/messages/ReqEndRaceAtlas.h"
 #include "net/messages/RespEndRaceAtlas.h"
-#include "race/RacePanelOpeners.h"
+#include "race/RaceResultData.h"
 #include "race/UIResultController.h"
 #include "tests/race/RaceGameFixture.h"
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "ui/framework/GUIManager.h"
 #include "app/GuideManager.h"
 #include "app/MusicManager.h"
 #include "engine/Time.h"
@@ -36,7 +37,7 @@
 #include "race/RaceDialogData.h"
 #include "race/RacePanelBackPlayController.h"
 #include "race/RacePanelController.h"
-#include "race/RacePanelOpeners.h"
+#include "race/RaceResultData.h"
 #include "race/SheeringWheelController.h"
 #include "race/StageController.h"
 #include "race/TruckController.h"

@@ -17,7 +17,7 @@ namespace race_test {
 inline std::filesystem::path SourceDir()
 {
     const char* src = std::getenv("CARSPOT_SOURCE_DIR");
-    return src ? std::filesystem::path(src) : std::filesystem::path(".");
+    return src ? std::filesystem::path(src) : std::filesystem::path(CARSPOT_TEST_SOURCE_DIR);
 }
 
 // The sample content pack, read straight from the source tree.

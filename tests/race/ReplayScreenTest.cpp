@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ui/framework/GUIManager.h"
 #include "app/GameDataManager.h"
 #include "app/GuideManager.h"
 #include "app/PlayerPrefsManager.h"
@@ -31,7 +32,7 @@
 #include "race/RacePanelBackPlayController.h"
 #include "race/RacePanelBackPlayItem.h"
 #include "race/RacePanelController.h"
-#include "race/RacePanelOpeners.h"
+#include "race/RaceResultData.h"
 #include "race/StageController.h"
 #include "tests/race/RaceGameFixture.h"
 

@@ -39,7 +39,7 @@
 #include "race/RaceCarModel.h"
 #include "race/RacePanelController.h"
 #include "race/StageController.h"
-#include "race/StageFlowOpeners.h"
+#include "race/StageAdverts.h"
 #include "race/StageFlowScreens.h"
 #include "race/UIGamePauseController.h"
 #include "race/UIResultController.h"
@@ -47,7 +47,7 @@
 #include "tests/race/RaceGameFixture.h"
 #include "tools/emulator/game/RankLogic.h"
 #include "tools/emulator/game/StageLogic.h"
-#include "ui/screens/PlaceholderPanel.h"
+#include "cars/IUICarBuyPowerController.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
         GameDataManager::GetInstance().mapDic.clear();
         UIResultController::AdPacing() = {};
         ClientTools::ShowTipsSink = [this](const std::string& t) { tips.push_back(t); };
-        auto& openers = StageFlowOpeners::Instance();
+        auto& openers = StageAdverts::Instance();
         openers.playAdVideo = [this](GameApplication*, const std::string& placement) {
             adverts.push_back(placement);
             return Orvan::Promise<AdVideoPlayResult>::Resolve(advertResult);
@@ -78,7 +78,7 @@ protected:
     }
     void TearDown() override
     {
-        auto& openers = StageFlowOpeners::Instance();
+        auto& openers = StageAdverts::Instance();
         openers.playAdVideo = nullptr;
         openers.playPopupAd = nullptr;
         ClientTools::ShowTipsSink = nullptr;
@@ -150,8 +150,8 @@ protected:
     static bool Active(engine::GameObject* g) { return g && g->ActiveInHierarchy(); }
     std::string Placement() const
     {
-        auto* p = Panel<PlaceholderPanel>("IUICarBuyPower");
-        return p && p->data ? p->data->placement : std::string();
+        auto* p = Panel<IUICarBuyPowerController>("IUICarBuyPower");
+        return p && p->showData ? p->showData->name : std::string();
     }
 
     std::shared_ptr<RaceModel> race;

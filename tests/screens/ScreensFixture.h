@@ -1,6 +1,7 @@
 #pragma once
 
 #include "race/RegisterRaceTypes.h"
+#include "main/GameComposition.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -42,7 +43,7 @@ namespace screens_test {
 inline std::filesystem::path SourceDir()
 {
     const char* src = std::getenv("CARSPOT_SOURCE_DIR");
-    return src ? std::filesystem::path(src) : std::filesystem::path(".");
+    return src ? std::filesystem::path(src) : std::filesystem::path(CARSPOT_TEST_SOURCE_DIR);
 }
 
 inline std::shared_ptr<engine::Template> ReadTemplate(const std::filesystem::path& file, const std::string& name)
@@ -87,8 +88,7 @@ protected:
         engine::Application::SetDebugBuild(true);
         driver.GetWorld().SetClock(engine::Clock::System());
         engine::AssetSystem::Instance().SetContentRoot(SourceDir() / "assets");
-        RegisterPanelComponentTypes();
-        RegisterRaceTypes();
+        GameComposition::Register();
         emulator::GameLogicOptions options;
         options.rules = emulator::GameRules::FromConfigFile(SourceDir() / "assets" / "Conf" / "data.json");
         logic = std::make_unique<emulator::GameLogic>(server, options);

@@ -11,12 +11,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "ui/screens/MenuTargets.h"
+#include "cars/IUICarBuyPowerController.h"
+#include "cars/UIShopController.h"
+#include "cars/UITaskController.h"
+#include "ui/screens/UILoginController.h"
+#include "ui/screens/UISetingController.h"
 #include "ui/screens/UIAgreementController.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tests/support/TestTls.h"
 #include "ui/screens/IUIMainController.h"
-#include "ui/screens/PlaceholderPanel.h"
 #include "ui/screens/UILoadReconnectionController.h"
 #include "ui/screens/UIReconnectController.h"
 #include "ui/screens/UITopBar.h"
@@ -217,7 +220,11 @@ protected:
         ASSERT_TRUE(StepUntil(arrived));
     }
     std::shared_ptr<GDPlayer> Player() const { return game->playerSource(); }
-    PlaceholderPanel* Placeholder(const std::string& name) const { return dynamic_cast<PlaceholderPanel*>(gui->GetPanel(name)); }
+    template <typename C>
+    C* Screen(const std::string& name) const
+    {
+        return dynamic_cast<C*>(gui->GetPanel(name));
+    }
     IUIMainController* menu = nullptr;
 };
 
@@ -251,14 +258,15 @@ TEST_F(MenuTest, TheStageButtonOpensTheRefillAtZeroPowerAndTheStagesOtherwise)
     auto player = Player();
     Edit([](auto& p) { p.actionPoints[1001] = 0; }, [&] { return player->getPowerByCarId(1001) == 0; });
     ASSERT_TRUE(ui.Click(PanelPath("IUIMain", "Anchor/btnMap"))) << ui.LastError();
-    auto* refill = Placeholder("IUICarBuyPower");
+    auto* refill = Screen<IUICarBuyPowerController>("IUICarBuyPower");
     ASSERT_NE(refill, nullptr);
-    EXPECT_EQ(refill->data->placement, IUIMainController::BtnMapPlacement);
-    EXPECT_EQ(refill->data->carId, 1001);
+    ASSERT_NE(refill->showData, nullptr);
+    EXPECT_EQ(refill->showData->name, IUIMainController::BtnMapPlacement);
+    EXPECT_EQ(refill->showData->carId, 1001);
     EXPECT_FALSE(Open("IUIMap"));
     // The watched advert's continuation refills the power on the server: AddCount (3)
     // points, at most MaxCount (5).
-    refill->data->func();
+    refill->showData->func();
     ASSERT_TRUE(StepUntil([&] { return player->getPowerByCarId(1001) == 3; }));
     Step(3);
     EXPECT_EQ(TextAt(menu->GetGameObject(), "Anchor/IUICarPower/labCurPower"), "3");
@@ -274,7 +282,8 @@ TEST_F(MenuTest, RankingNeedsABoundAccountAndTheChallengeIsNotOpen)
 {
     LaunchToMenu();
     ASSERT_TRUE(ui.Click(PanelPath("IUIMain", "Anchor/btnRank"))) << ui.LastError();
-    EXPECT_TRUE(gui->GetPanel("UILogin"));
+    // The account binding itself, not a stand-in: its sign-in buttons are bound.
+    ASSERT_NE(Screen<UILoginController>("UILogin"), nullptr);
     EXPECT_FALSE(gui->GetPanel("IUIRank"));
     gui->ClosePanel("UILogin");
     auto player = Player();
@@ -329,7 +338,7 @@ TEST_F(MenuTest, TheCarShopTutorialIsMarkedAndOpenedInTheSameShow)
     // The first show marked the shop tutorial (with the stage one); the edit takes it back.
     ASSERT_TRUE(StepUntil([&] { return player->IsGuideEd(GuideFuncType::Map) && !player->IsGuideEd(GuideFuncType::CarShop); }));
     gui->ClosePanel("IUIMain");
-    gui->openers.openMainMenu();
+    gui->PushPanel("IUIMain");
     // The mark went out, and the tutorial opened, in that one show: the list was not updated yet.
     EXPECT_TRUE(gui->GetPanel("IUIGuide"));
 }
@@ -363,7 +372,8 @@ TEST_F(MenuTest, TopBarCountersPositionsAndTabs)
     // replaces the settings; on the tasks screen it does nothing.
     ASSERT_TRUE(ui.Click(PanelPath("IUIMain", "Anchor/UITopBar/top_right/btn_task"))) << ui.LastError();
     EXPECT_TRUE(Open("UITask"));
-    EXPECT_EQ(Placeholder("UITask")->data->type, 1);
+    ASSERT_NE(Screen<UITaskController>("UITask"), nullptr);
+    EXPECT_EQ(Screen<UITaskController>("UITask")->curTaskType, TaskType::Day);
     // Under a full-scene panel the menu's counters are set directly.
     GDAward inactive;
     inactive.ItemId = 10001;
@@ -372,25 +382,28 @@ TEST_F(MenuTest, TopBarCountersPositionsAndTabs)
     EXPECT_EQ(TextAt(bar->GetGameObject(), "top_right/money2/Text"), "500");
     gui->ClosePanel("UITask");
     Step();
-    gui->openers.openShop(1);
-    EXPECT_EQ(Placeholder("UIShop")->data->type, 1);
+    // The diamond buy button opens the shop on its first tab.
+    ASSERT_TRUE(ui.Click(PanelPath("IUIMain", "Anchor/UITopBar/top_right/money1/add"))) << ui.LastError();
+    ASSERT_NE(Screen<UIShopController>("UIShop"), nullptr);
+    EXPECT_EQ(Screen<UIShopController>("UIShop")->_curType, 1);
     gui->ClosePanel("UIShop");
+    Step();
 
-    MenuTargets::OpenTab(*gui, "UISeting");
-    auto* settings = Placeholder("UISeting");
-    auto* settingsBar = UITools::GetChildComponent<UITopBar>(settings->GetGameObject(), "Anchor/UITopBar");
-    settingsBar->OnShow(game.get(), settings);
+    ASSERT_TRUE(ui.Click(PanelPath("IUIMain", "Anchor/UITopBar/top_right/btn_set"))) << ui.LastError();
+    ASSERT_NE(Screen<UISetingController>("UISeting"), nullptr);
     Step();
     ASSERT_TRUE(ui.Click(PanelPath("UISeting", "Anchor/UITopBar/top_right/btn_task"))) << ui.LastError();
     EXPECT_FALSE(gui->GetPanel("UISeting"));
-    auto* tasks = Placeholder("UITask");
+    auto* tasks = Screen<UITaskController>("UITask");
     ASSERT_NE(tasks, nullptr);
-    auto* tasksBar = UITools::GetChildComponent<UITopBar>(tasks->GetGameObject(), "Anchor/UITopBar");
-    tasksBar->OnShow(game.get(), tasks);
     Step();
     ui.Click(PanelPath("UITask", "Anchor/UITopBar/top_right/btn_task"));
-    EXPECT_EQ(Placeholder("UITask"), tasks);
-    tasksBar->OnHide();
+    EXPECT_EQ(Screen<UITaskController>("UITask"), tasks);
+    // Its back button leaves it for the menu.
+    ASSERT_TRUE(ui.Click(PanelPath("UITask", "Anchor/UITopBar/top_left/return/btn_return"))) << ui.LastError();
+    Step();
+    EXPECT_FALSE(gui->GetPanel("UITask"));
+    EXPECT_TRUE(Open("IUIMain"));
 }
 
 TEST_F(MenuTest, TheResultFormStartsTheGoldCountOnceHalfASecondAfterTheLastCall)

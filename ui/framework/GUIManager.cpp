@@ -18,8 +18,12 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UIName.h"
-#include "ui/screens/IUIMainController.h"
-#include "ui/screens/MenuTargets.h"
+#include "app/GameData.h"
+#include "app/RootModel.h"
+#include "cars/UIShopData.h"
+#include "data/config/GuideDataProvider.h"
+#include "data/config/MapDataProvider.h"
+#include "data/entities/GDPlayer.h"
 #include "ui/screens/UIConfirmController.h"
 #include "ui/screens/UIGameTipsController.h"
 #include "ui/screens/UIMaskController.h"
@@ -54,15 +58,9 @@ GUIManager::GUIManager(GameApplication* game_, engine::RectTransform* container)
         }
         if (!game->pushPanel) {
             installedPushPanel_ = true;
-            game->pushPanel = [this](const std::string& panelName) {
-                if (panelName == UIName::UIReconnect) {
-                    PushPanel<UIReconnectController>(panelName);
-                }
-            };
+            game->pushPanel = [this](const std::string& panelName) { PushPanel(panelName); };
         }
     }
-    openers.openMainMenu = [this] { PushPanel<IUIMainController>(UIName::IUIMain); };
-    openers.openShop = [this](int shopType) { MenuTargets::OpenShop(*this, shopType); };
 }
 
 GUIManager::~GUIManager()
@@ -94,6 +92,65 @@ void GUIManager::RegisterTemplate(const std::string& name, std::shared_ptr<engin
     if (!name.empty() && t) {
         panelTemplates.emplace(name, std::move(t));
     }
+}
+
+namespace {
+std::map<std::string, GUIManager::Screen>& ScreenTable()
+{
+    static std::map<std::string, GUIManager::Screen> screens;
+    return screens;
+}
+}  // namespace
+
+void GUIManager::AddScreen(const std::string& panelName, Screen screen)
+{
+    auto& screens = ScreenTable();
+    const auto it = screens.find(panelName);
+    if (it == screens.end()) {
+        screens.emplace(panelName, std::move(screen));
+    } else if (it->second.controller != screen.controller) {
+        engine::LogError(fmt::format("panel {} is registered as {}; {} is refused", panelName,
+                                     it->second.controllerName, screen.controllerName));
+    }
+}
+
+const GUIManager::Screen* GUIManager::FindScreen(const std::string& panelName)
+{
+    const auto& screens = ScreenTable();
+    const auto it = screens.find(panelName);
+    return it == screens.end() ? nullptr : &it->second;
+}
+
+const std::map<std::string, GUIManager::Screen>& GUIManager::Screens() { return ScreenTable(); }
+
+void GUIManager::LogWrongController(const std::string& panelName, const Screen& screen)
+{
+    engine::LogError(fmt::format("panel {} is opened as another controller than its screen {}", panelName,
+                                 screen.controllerName));
+}
+
+IPanel* GUIManager::PushPanel(const std::string& panelName, ShowDataRef data, bool isdefault)
+{
+    const Screen* screen = FindScreen(panelName);
+    if (!screen) {
+        engine::LogError(fmt::format("panel {} has no registered screen", panelName));
+        return nullptr;
+    }
+    if (data.ptr && data.type != screen->showData) {
+        engine::LogError(fmt::format("panel {} shows {}, not the show data it was given", panelName,
+                                     screen->showDataName));
+        return nullptr;
+    }
+    engine::GameObject* go = CreatePanelObject(panelName);
+    if (!go) {
+        return nullptr;
+    }
+    return screen->open(*this, panelName, *go, std::move(data.ptr), isdefault);
+}
+
+bool GUIManager::PushPanelOn(GameApplication* game, const std::string& panelName, ShowDataRef data)
+{
+    return game && game->guiManager && game->guiManager->PushPanel(panelName, std::move(data)) != nullptr;
 }
 
 engine::Task GUIManager::Start(AssetsManager* assetsManager, bool* registered)
@@ -435,9 +492,9 @@ void GUIManager::CommonNetworkErrorHandler(std::exception_ptr ex)
 
 void GUIManager::ShowUIShop(int moneyId)
 {
-    if (openers.openShop) {
-        openers.openShop(moneyId == kDiamondId ? 1 : 2);
-    }
+    auto data = std::make_shared<UIShopData>();
+    data->type = moneyId == kDiamondId ? UIShopType::FreeShop : UIShopType::GoldShop;
+    PushPanel(UIName::UIShop, data);
 }
 
 void GUIManager::PushConfirmPanel(const std::string& cont, std::function<void()> f, const std::string& confirm,
@@ -457,18 +514,29 @@ void GUIManager::OnReconnect()
         return;
     }
     ClosePanel(UIName::IUIMain);
-    if (openers.openMainMenu) {
-        openers.openMainMenu();
-    }
-    if (!openers.mapGuideAhead || !openers.mapGuideAhead()) {
+    PushPanel(UIName::IUIMain);
+    std::shared_ptr<GDPlayer> player = game && game->gameData ? game->gameData->Player() : nullptr;
+    if (!player) {
         return;
     }
-    if (openers.beforeMapGuideEnd && openers.beforeMapGuideEnd()) {
-        if (openers.enterTutorialStage) {
-            openers.enterTutorialStage();
+    const auto types = player->GetNewGuideFuncType();
+    constexpr int32_t kMapGuide = 1;
+    if (std::find(types.begin(), types.end(), kMapGuide) == types.end()) {
+        return;
+    }
+    const auto* steps = GuideDataProvider::GetInstance().GetGuidesByFuncType(kMapGuide);
+    if (!steps || steps->empty()) {
+        return;
+    }
+    if (player->MaxCompletedMapId < GuideDataProvider::GetInstance().GetEndGuideByFuncTyps(kMapGuide)->Id) {
+        // Still inside the stage tutorial: straight back into its stage.
+        if (game->gameData->Root) {
+            game->gameData->Root->EndRace();
+            game->gameData->Root->StartMapRace(MapDataProvider::GetInstance().GetDataById(player->CurCanPlayMapId()));
         }
-    } else if (openers.openStageSelection) {
-        openers.openStageSelection();
+        PushPanel(UIName::RacePanel);
+    } else {
+        PushPanel(UIName::IUIMap);
     }
 }
 

@@ -6,9 +6,13 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <cstddef>
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include <boost/core/demangle.hpp>
 
 #include "data/entities/IGUIManager.h"
 #include "engine/GameObject.h"
@@ -16,6 +20,7 @@
 #include "engine/Task.h"
 #include "net/Promise.h"
 #include "ui/framework/IPanel.h"
+#include "ui/framework/UIName.h"
 
 class AssetsManager;
 class UpdateManager;
@@ -26,6 +31,19 @@ namespace engine {
 class RectTransform;
 class Template;
 }
+
+// The show data handed to a push by name: any record, kept with its type so the screen
+// registered under the name can check it is its own. Empty: the screen's default data.
+struct PanelShowData {
+    PanelShowData() = default;
+    PanelShowData(std::nullptr_t) {}
+    template <typename D>
+    PanelShowData(std::shared_ptr<D> d) : type(typeid(D)), ptr(std::move(d))
+    {
+    }
+    std::type_index type = typeid(void);
+    std::shared_ptr<void> ptr;
+};
 
 // Opens and closes every screen by name, keeps the panel stack, decides what is visible,
 // keeps the backdrop, toasts and info bubble above the top panel, and offers the common
@@ -57,26 +75,81 @@ public:
     // The panel name of a template asset key, or empty when the key is no panel template.
     static std::string PanelNameOfKey(const std::string& key);
 
-    // Opens a panel; none when no template is registered under the name.
+    using ShowDataRef = PanelShowData;
+
+    // One screen as its folder registers it at start-up: the controller type, its show-data
+    // type, and how to open it on an instance of its template.
+    struct Screen {
+        std::type_index controller = typeid(void);
+        std::type_index showData = typeid(void);
+        std::string controllerName;
+        std::string showDataName;
+        IPanel* (*open)(GUIManager& gui, const std::string& name, engine::GameObject& go, std::shared_ptr<void> data,
+                        bool isdefault) = nullptr;
+        // The object's controller, added when it has none (nothing shown, nothing registered).
+        IPanel* (*attach)(engine::GameObject& go) = nullptr;
+    };
+
+    // Registers the screen of a panel name (the folders do this at start-up, beside their
+    // component types). Registering the same controller again changes nothing; another
+    // controller under a registered name is refused with a logged error.
+    template <typename C>
+    static void RegisterScreen(const std::string& panelName)
+    {
+        using D = typename C::ShowData;
+        Screen screen;
+        screen.controller = typeid(C);
+        screen.showData = typeid(D);
+        screen.controllerName = boost::core::demangle(typeid(C).name());
+        screen.showDataName = boost::core::demangle(typeid(D).name());
+        screen.open = [](GUIManager& gui, const std::string& name, engine::GameObject& go, std::shared_ptr<void> erased,
+                         bool isdefault) -> IPanel* {
+            C* controller = go.GetComponent<C>();
+            if (!controller) {
+                controller = go.AddComponent<C>();
+            }
+            gui.AfterCreate(name, *controller, isdefault);
+            std::shared_ptr<D> data = std::static_pointer_cast<D>(std::move(erased));
+            if (!data) {
+                if constexpr (std::is_default_constructible_v<D>) {
+                    data = std::make_shared<D>();
+                }
+            }
+            controller->OnShow(gui.game, std::move(data));
+            gui.AfterShow(name, isdefault);
+            return controller;
+        };
+        screen.attach = [](engine::GameObject& go) -> IPanel* {
+            C* controller = go.GetComponent<C>();
+            return controller ? controller : go.AddComponent<C>();
+        };
+        AddScreen(panelName, std::move(screen));
+    }
+    // The registered screen of a panel name, or none.
+    static const Screen* FindScreen(const std::string& panelName);
+    // Every registered screen by panel name.
+    static const std::map<std::string, Screen>& Screens();
+
+    // Opens the screen registered under the name with that show data (empty: its default
+    // data). A name with no screen, or show data of another type, is a logged error naming
+    // the panel and opens nothing; so is a name without a template.
+    IPanel* PushPanel(const std::string& panelName, ShowDataRef data = {}, bool isdefault = false);
+
+    // PushPanel on the game's panel manager; false when the game has none or nothing opened.
+    static bool PushPanelOn(GameApplication* game, const std::string& panelName, ShowDataRef data = {});
+
+    // The same, typed by the controller the caller expects: none when the name's screen is
+    // another controller.
     template <typename C>
     C* PushPanel(const std::string& panelName, std::shared_ptr<typename C::ShowData> data = nullptr,
                  bool isdefault = false)
     {
-        engine::GameObject* go = CreatePanelObject(panelName);
-        if (!go) {
+        const Screen* screen = FindScreen(panelName);
+        if (screen && screen->controller != std::type_index(typeid(C))) {
+            LogWrongController(panelName, *screen);
             return nullptr;
         }
-        C* controller = go->GetComponent<C>();
-        if (!controller) {
-            controller = go->AddComponent<C>();
-        }
-        AfterCreate(panelName, *controller, isdefault);
-        if (!data) {
-            data = std::make_shared<typename C::ShowData>();
-        }
-        controller->OnShow(game, std::move(data));
-        AfterShow(panelName, isdefault);
-        return controller;
+        return dynamic_cast<C*>(PushPanel(panelName, ShowDataRef(std::move(data)), isdefault));
     }
 
     void PopPanel();
@@ -116,33 +189,10 @@ public:
     // Gives the update check its confirm dialog and tips.
     void WireUpdateManager(UpdateManager& updateManager);
 
-    // Opens the screens this layer does not build; later screens fill it in (shop, main menu,
-    // stage selection, race screen and the reconnect re-entry's steps).
-    struct Openers {
-        std::function<void(int shopType)> openShop;
-        std::function<void()> openMainMenu;
-        std::function<void()> openStageSelection;
-        std::function<void()> enterTutorialStage;
-        // The player's next tutorial types hold the stage tutorial.
-        std::function<bool()> mapGuideAhead;
-        // The highest completed stage is below the last stage-tutorial step.
-        std::function<bool()> beforeMapGuideEnd;
-        // The car screens the main menu opens: the collection, the car shop, the power
-        // refill (whose watched advert runs the opener's continuation) and the ranking.
-        std::function<void()> openCarAtlas;
-        std::function<void(bool isShowGuide)> openCarShop;
-        std::function<void(int carId, std::function<void()> watched, const std::string& placement)> openCarBuyPower;
-        std::function<void()> openRank;
-        // The custom stage list, its unlock dialog (with what runs once it is unlocked) and
-        // the code search.
-        std::function<void()> openCustomMap;
-        std::function<void(std::function<void()>)> openCustomMapConfirm;
-        std::function<void()> openEditStageSearch;
-        // The challenge log, the top bar's log tab.
-        std::function<void()> openLog;
-    } openers;
 
 private:
+    static void AddScreen(const std::string& panelName, Screen screen);
+    static void LogWrongController(const std::string& panelName, const Screen& screen);
     engine::GameObject* CreatePanelObject(const std::string& panelName);
     void AfterCreate(const std::string& panelName, IPanel& panel, bool isdefault);
     void AfterShow(const std::string& panelName, bool isdefault);

@@ -19,7 +19,12 @@
 #include "engine/ui/Button.h"
 #include "net/OrvanManager.h"
 #include "ui/framework/GUIManager.h"
-#include "ui/screens/MenuTargets.h"
+#include "cars/IUICarAtlasData.h"
+#include "cars/IUICarBuyPowerData.h"
+#include "cars/IUICarShopData.h"
+#include "data/config/NewGuideDataProvider.h"
+#include "race/IUICustomMapConfirmData.h"
+#include "ui/framework/UIName.h"
 #include "ui/screens/UITopBar.h"
 #include "ui/widgets/IUICarItem.h"
 #include "ui/widgets/IUICarPower.h"
@@ -191,7 +196,11 @@ void IUIMainController::ShowGuide(const GuideState& done)
         game->gameData->SaveGuideFuncType(static_cast<int32_t>(GuideFuncType::MapUIResult));
     }
     if (!done.carShop && game->guiManager) {
-        MenuTargets::OpenGuide(*game->guiManager, static_cast<int>(GuideFuncType::CarShop));
+        // A function type without steps has nothing to explain.
+        if (auto first = NewGuideDataProvider::GetInstance().GetFristGuideByFuncTyps(
+                static_cast<int>(GuideFuncType::CarShop))) {
+            game->guiManager->PushPanel(UIName::IUIGuide, first);
+        }
     }
 }
 
@@ -227,10 +236,12 @@ void IUIMainController::OnBtnMap()
     }
     const int32_t carId = SelectedCar(*player);
     if (player->getPowerByCarId(carId) != 0) {
-        MenuTargets::OpenStageSelection(*game->guiManager);
+        game->guiManager->PushPanel(UIName::IUIMap);
         return;
     }
-    MenuTargets::OpenCarBuyPower(*game->guiManager, carId, [this, carId] { RecoverPower(carId, true); }, BtnMapPlacement);
+    game->guiManager->PushPanel(UIName::IUICarBuyPower,
+                                std::make_shared<IUICarBuyPowerData>(
+                                    carId, [this, carId] { RecoverPower(carId, true); }, BtnMapPlacement));
 }
 
 void IUIMainController::OnBtnBuyCarPower()
@@ -240,8 +251,9 @@ void IUIMainController::OnBtnBuyCarPower()
         return;
     }
     const int32_t carId = SelectedCar(*player);
-    MenuTargets::OpenCarBuyPower(*game->guiManager, carId, [this, carId] { RecoverPower(carId, false); },
-                                 BuyPowerPlacement);
+    game->guiManager->PushPanel(UIName::IUICarBuyPower,
+                                std::make_shared<IUICarBuyPowerData>(
+                                    carId, [this, carId] { RecoverPower(carId, false); }, BuyPowerPlacement));
 }
 
 void IUIMainController::RecoverPower(int32_t carId, bool eventFirst)
@@ -267,14 +279,18 @@ void IUIMainController::RecoverPower(int32_t carId, bool eventFirst)
 
 void IUIMainController::OnBtnCarAtlas()
 {
-    if (game && game->guiManager) MenuTargets::OpenCarAtlas(*game->guiManager);
+    if (game && game->guiManager) {
+        game->guiManager->PushPanel(UIName::IUICarAtlas, std::make_shared<IUICarAtlasData>(-1));
+    }
 }
 
 void IUIMainController::OnBtnCarShop()
 {
     auto player = PlayerOf(game);
     if (game && game->guiManager) {
-        MenuTargets::OpenCarShop(*game->guiManager, player && !player->IsGuideEd(GuideFuncType::CarShop));
+        auto data = std::make_shared<IUICarShopData>();
+        data->isShowGuide = player && !player->IsGuideEd(GuideFuncType::CarShop);
+        game->guiManager->PushPanel(UIName::IUICarShop, data);
     }
 }
 
@@ -285,13 +301,15 @@ void IUIMainController::OnBtnBianJi()
     }
     GUIManager* gui = game->guiManager;
     if (PlayerPrefsManager::GetInstance().IsCustomMapOpen()) {
-        MenuTargets::OpenCustomMap(*gui);
+        gui->PushPanel(UIName::IUICustomMap);
         return;
     }
-    MenuTargets::OpenCustomMapConfirm(*gui, [gui] {
+    auto data = std::make_shared<IUICustomMapConfirmData>();
+    data->func = [gui] {
         PlayerPrefsManager::GetInstance().OnSaveCustomMapState(1);
-        MenuTargets::OpenCustomMap(*gui);
-    });
+        gui->PushPanel(UIName::IUICustomMap);
+    };
+    gui->PushPanel(UIName::IUICustomMapConfirm, data);
 }
 
 void IUIMainController::OnBtnTiaoZhan()
@@ -306,9 +324,9 @@ void IUIMainController::OnBtnRank()
         return;
     }
     if (static_cast<int>(player->AuthorizedPlatform) != 0) {
-        MenuTargets::OpenRank(*game->guiManager);
+        game->guiManager->PushPanel(UIName::IUIRank);
     } else {
-        MenuTargets::OpenLogin(*game->guiManager);
+        game->guiManager->PushPanel(UIName::UILogin);
     }
 }
 
@@ -376,7 +394,9 @@ void IUIMainController::SelectCar(int32_t carId)
 
 void IUIMainController::OnSearch()
 {
-    if (game && game->guiManager) MenuTargets::OpenEditStageSearch(*game->guiManager);
+    if (game && game->guiManager) {
+        game->guiManager->PushPanel(UIName::IUIEditStageSearch);
+    }
 }
 
 void IUIMainController::OnEditor()

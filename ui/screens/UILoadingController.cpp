@@ -152,11 +152,7 @@ void UILoadingController::OpenMainMenu(GameApplication* game)
         engine::Destroy(instance->GetGameObject());
     }
     GUIManager* gui = game->guiManager;
-    if (gui->openers.openMainMenu) {
-        gui->openers.openMainMenu();
-    } else {
-        gui->PushPanel<IUIMainController>("IUIMain");
-    }
+    gui->PushPanel(UIName::IUIMain);
 }
 
 void UILoadingController::RunEntryChain()

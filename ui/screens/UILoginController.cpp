@@ -221,8 +221,6 @@ engine::Task UILoginController::ReLogin(GameApplication* game)
         gui->CloseAllPanel();
         gui->ShowTips("Txt_Tips_ShowQuanSucc");
         gui->ClosePanel("IUIMain");
-        if (gui->openers.openMainMenu) {
-            gui->openers.openMainMenu();
-        }
+        gui->PushPanel(UIName::IUIMain);
     }
 }

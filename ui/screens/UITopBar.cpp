@@ -18,7 +18,9 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/framework/IPanel.h"
-#include "ui/screens/MenuTargets.h"
+#include "cars/UITaskData.h"
+#include "race/UIChallengeRaceData.h"
+#include "ui/framework/UIName.h"
 #include "ui/widgets/ButtonScaleEx.h"
 #include "ui/widgets/PlayerIcon.h"
 #include "ui/widgets/UICarStarItems.h"
@@ -170,7 +172,16 @@ void UITopBar::OpenTab(const std::string& tabScreen)
             break;
         }
     }
-    MenuTargets::OpenTab(*game->guiManager, tabScreen);
+    GUIManager& gui = *game->guiManager;
+    if (tabScreen == UIName::UITask) {
+        auto data = std::make_shared<UITaskData>();
+        data->type = TaskType::Day;
+        gui.PushPanel(tabScreen, data);
+    } else if (tabScreen == UIName::UILog) {
+        gui.PushPanel(tabScreen, std::make_shared<UILogData>());
+    } else {
+        gui.PushPanel(tabScreen);
+    }
 }
 
 void UITopBar::ShowPlayerInfo()

@@ -37,7 +37,7 @@ std::shared_ptr<Template> LoadTemplate(const std::string& key)
     }
     AssetSystem assets;
     const char* src = std::getenv("CARSPOT_SOURCE_DIR");
-    assets.SetContentRoot(std::filesystem::path(src ? src : ".") / "assets");
+    assets.SetContentRoot(std::filesystem::path(src ? src : CARSPOT_TEST_SOURCE_DIR) / "assets");
     auto init = assets.Initialize();
     assets.Update();
     auto op = assets.LoadAsset(key, AssetKind::Template);

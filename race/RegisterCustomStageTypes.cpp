@@ -1,4 +1,4 @@
-#include "race/IUICustomMapOpeners.h"
+#include "race/RegisterCustomStageTypes.h"
 
 #include <memory>
 
@@ -10,7 +10,6 @@
 #include "race/IUIEditStageResultController.h"
 #include "race/IUIEditStageScene.h"
 #include "race/IUIEditStageSearchController.h"
-#include "race/RacePanelOpeners.h"
 #include "app/GameApplication.h"
 #include "ui/framework/GUIManager.h"
 
@@ -26,20 +25,4 @@ void RegisterCustomStageTypes()
     r.Register<IUICustomMapConfirmController>("IUICustomMapConfirmController");
     r.Register<IUIEditStageSearchController>("IUIEditStageSearchController");
     r.Register<IUIEditStageResultController>("IUIEditStageResultController");
-    RacePanelOpeners::Instance().editStageResult = [](GameApplication* game,
-                                                      std::shared_ptr<IUIEditStageResultData> data) {
-        return game && game->guiManager &&
-               game->guiManager->PushPanel<IUIEditStageResultController>("IUIEditStageResult", std::move(data)) != nullptr;
-    };
-}
-
-void InstallCustomStageOpeners(GUIManager& gui)
-{
-    gui.openers.openCustomMap = [&gui] { gui.PushPanel<IUICustomMapController>("IUICustomMap"); };
-    gui.openers.openCustomMapConfirm = [&gui](std::function<void()> unlocked) {
-        auto data = std::make_shared<IUICustomMapConfirmData>();
-        data->func = std::move(unlocked);
-        gui.PushPanel<IUICustomMapConfirmController>("IUICustomMapConfirm", data);
-    };
-    gui.openers.openEditStageSearch = [&gui] { gui.PushPanel<IUIEditStageSearchController>("IUIEditStageSearch"); };
 }

@@ -9,25 +9,17 @@
 
 class GameApplication;
 
-// How the stage-flow screens reach screens of the areas built on top of the races (car
-// shop, power refill, new-car reveal, global ranking) and the adverts. The refill, the car
-// shop and the ranking go through the panel manager's openers (placeholders until their
-// screens install them); the reveal installs its hook here, until then a placeholder holds it.
-struct StageFlowOpeners {
-    // "IUIShowCar": the new-car reveal; closedFunc runs when it closes.
-    std::function<void(GameApplication*, int carId, VoidDelegate closedFunc)> showCar;
+// The adverts of the stage dialogs: the advert manager's unless a test scripts the outcome
+// (the host's advert service is what a test replaces).
+struct StageAdverts {
     // A rewarded advert by placement; the advert manager's unless replaced (tests script
     // the outcome here).
     std::function<Orvan::Promise<AdVideoPlayResult>(GameApplication*, const std::string& placement)> playAdVideo;
     // An interstitial.
     std::function<Orvan::Promise<AdVideoPlayResult>(GameApplication*)> playPopupAd;
 
-    static StageFlowOpeners& Instance();
+    static StageAdverts& Instance();
 
-    void OpenCarBuyPower(GameApplication* game, int carId, VoidDelegate watched, const std::string& placement) const;
-    void OpenShowCar(GameApplication* game, int carId, VoidDelegate closedFunc) const;
-    void OpenCarShop(GameApplication* game) const;
-    void OpenRank(GameApplication* game) const;
     Orvan::Promise<AdVideoPlayResult> PlayAdVideo(GameApplication* game, const std::string& placement) const;
     Orvan::Promise<AdVideoPlayResult> PlayPopupAd(GameApplication* game) const;
 

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <iterator>
@@ -42,6 +43,13 @@
 namespace {
 
 using screens_test::SourceDir;
+
+// The content pack is found from any working folder: the tree this test was built from
+// stands in when the test runner names none.
+const bool kTreeNamed = [] {
+    setenv("CARSPOT_SOURCE_DIR", CARSPOT_TREE, 0);
+    return true;
+}();
 
 // A text that is a key, or holds one: the player would read "Txt_…" instead of a word.
 bool ShowsAKey(const std::string& text)

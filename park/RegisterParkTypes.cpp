@@ -114,6 +114,7 @@ void RegisterParkScreens()
     GUIManager::RegisterScreen<UILogController>("UILog");
     GUIManager::RegisterScreen<UIParkingMapController>("UIParkingMap");
     GUIManager::RegisterScreen<UIChallengeController>("UIChallenge");
+    GUIManager::RegisterScreen<UIChallengeRaceController>("UIChallengeRace");
     GUIManager::RegisterScreen<UIBuildMenuController>("UIBuildMenu");
     GUIManager::RegisterScreen<UIBuildMenuCreateController>("UIBuildMenuCreate");
     GUIManager::RegisterScreen<UIBuildLevelUpController>("UIBuildLevelUp");

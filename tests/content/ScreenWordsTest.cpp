@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "app/PlayerPrefsManager.h"
-#include "cars/CarsOpeners.h"
 #include "cars/IUIRankController.h"
 #include "cars/RegisterCarsTypes.h"
 #include "cars/UIAchievementController.h"
@@ -33,8 +32,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "park/RegisterParkTypes.h"
-#include "race/IUICustomMapOpeners.h"
-#include "race/StageFlowScreens.h"
+#include "race/IUICustomMapConfirmData.h"
+#include "cars/IUICarAtlasData.h"
+#include "cars/IUICarBuyPowerData.h"
+#include "cars/IUICarShopData.h"
+#include "ui/framework/UIName.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tools/scenario/ScenarioPlayer.h"
 #include "tools/scenario/ScenarioScript.h"
@@ -112,16 +114,13 @@ protected:
     }
 
     // Start-up on a device that has accepted the agreement and passed the check, up to the
-    // main menu, with the screens of the later folders behind the panel manager's openers.
+    // main menu; every folder's screens are registered with the panel manager.
     void ReachMenu()
     {
         PlayerPrefsManager::GetInstance().OnSaveShowUIXiuYiSucc();
         PlayerPrefsManager::GetInstance().OnSavePlayerNameIdCardSucc();
         Launch();
         ASSERT_TRUE(StepUntil([this] { return Open("IUIMain"); })) << "the main menu did not open";
-        InstallCarsOpeners(*gui);
-        StageFlowScreens::Install(*gui);
-        InstallCustomStageOpeners(*gui);
     }
     // Opens a screen, lets its answers and its labels' first frame come, and names every key
     // it shows.
@@ -204,15 +203,15 @@ TEST_F(ScreenWordsTest, TheScreensOfTheMainMenuShowWordsInTheRunningGame)
     ReachMenu();
     const auto shown = KeysShown(gui->GetPanel("IUIMain")->gameObject());
     EXPECT_TRUE(shown.empty()) << "IUIMain shows keys:" << Joined(shown);
-    Walk("IUIMap", [this] { gui->openers.openStageSelection(); });
-    Walk("IUICarAtlas", [this] { gui->openers.openCarAtlas(); });
-    Walk("IUICarShop", [this] { gui->openers.openCarShop(false); });
-    Walk("IUIRank", [this] { gui->openers.openRank(); });
-    Walk("IUICustomMap", [this] { gui->openers.openCustomMap(); });
-    Walk("IUIEditStageSearch", [this] { gui->openers.openEditStageSearch(); });
+    Walk("IUIMap", [this] { gui->PushPanel(UIName::IUIMap); });
+    Walk("IUICarAtlas", [this] { gui->PushPanel(UIName::IUICarAtlas, std::make_shared<IUICarAtlasData>(-1)); });
+    Walk("IUICarShop", [this] { gui->PushPanel(UIName::IUICarShop, std::make_shared<IUICarShopData>()); });
+    Walk("IUIRank", [this] { gui->PushPanel(UIName::IUIRank); });
+    Walk("IUICustomMap", [this] { gui->PushPanel(UIName::IUICustomMap); });
+    Walk("IUIEditStageSearch", [this] { gui->PushPanel(UIName::IUIEditStageSearch); });
     {
         // A search without a code: the tip names what to do in words.
-        gui->openers.openEditStageSearch();
+        gui->PushPanel(UIName::IUIEditStageSearch);
         ASSERT_TRUE(StepUntil([&] { return Open("IUIEditStageSearch"); }, 10.0));
         ASSERT_TRUE(ui.Click(PanelPath("IUIEditStageSearch", "Anchor/btn"))) << ui.LastError();
         Step(5);
@@ -223,8 +222,8 @@ TEST_F(ScreenWordsTest, TheScreensOfTheMainMenuShowWordsInTheRunningGame)
         gui->ClosePanel("IUIEditStageSearch");
         Step(2);
     }
-    Walk("IUICarBuyPower", [this] { gui->openers.openCarBuyPower(1001, [] {}, "adVideo_buyPower_IUIMain"); });
-    Walk("IUICustomMapConfirm", [this] { gui->openers.openCustomMapConfirm([] {}); });
+    Walk("IUICarBuyPower", [this] { gui->PushPanel(UIName::IUICarBuyPower, std::make_shared<IUICarBuyPowerData>(1001, [] {}, "adVideo_buyPower_IUIMain")); });
+    Walk("IUICustomMapConfirm", [this] { gui->PushPanel(UIName::IUICustomMapConfirm, std::make_shared<IUICustomMapConfirmData>()); });
     Walk("UIConfirm", [this] {
         gui->PushConfirmPanel("Txt_DoubleReward_Tips", [] {}, "Txt_DoubleReward", "Txt_DoubleReward_NO", [] {}, false, false);
     });

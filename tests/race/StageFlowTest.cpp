@@ -437,6 +437,47 @@ TEST_F(StageFlowTest, ResultOffersTable)
     }
 }
 
+// A loss with a trial car after the first of stage 5's slots: the revive offer lies under the
+// trial offer. Whichever way the player leaves the result, the revive offer goes with it.
+TEST_F(StageFlowTest, EveryWayOutOfTheResultClosesItsReviveOffer)
+{
+    Reach(5);
+    struct Case {
+        const char* way;
+        std::function<void(UIResultController&)> leave;
+        const char* next;  // the screen the way leads to, when this fixture builds it
+    } cases[] = {
+        {"declining the trial offer", [&](UIResultController&) { Panel<IUIMapCarTrialBuyController>("IUIMapCarTrialBuy")->OnCancel(); }, "IUIMap"},
+        {"back", [](UIResultController& r) { r.OnMainClick(); }, "IUIMap"},
+        {"next stage", [](UIResultController& r) { r.OnNextMapClick(); }, "IUIMap"},
+        {"car shop", [](UIResultController& r) { r.OnBtnShopClick(); }, nullptr},  // not built in this fixture
+        {"restart", [](UIResultController& r) { r.OnChongWan(); }, "RacePanel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        auto* panel = Race(5, 1004);
+        ASSERT_TRUE(panel && panel->stageController);
+        gui->ClosePanel("IUIGuide");
+        panel->stageController->targets[0]->State = CarspotState::Completed;
+        auto* result = Result(false);
+        ASSERT_TRUE(result);
+        ASSERT_TRUE(Open("IUIMapFuHuo"));
+        ASSERT_TRUE(Open("IUIMapCarTrialBuy"));
+        c.leave(*result);
+        ASSERT_TRUE(StepUntil([&] { return !Open("UIResult") && (!c.next || Open(c.next)); }));
+        EXPECT_FALSE(Open("IUIMapFuHuo"));
+        if (c.next) {
+            // Closing what the way opened leaves no revive for a race that is over.
+            gui->ClosePanel(c.next);
+            EXPECT_FALSE(Open("IUIMapFuHuo"));
+        }
+        gui->ClosePanel("IUIMapCarTrialBuy");
+        gui->ClosePanel("IUIGuide");
+        gui->ClosePanel("RacePanel");
+        Root().EndRace();
+    }
+}
+
 // Settings the server never sent: a start still costs power, and a stage without pacing
 // gathers no points and starts no interstitial.
 TEST_F(StageFlowTest, MissingSettingsKeepTheCostAndPaceNothing)

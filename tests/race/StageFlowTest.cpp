@@ -478,6 +478,52 @@ TEST_F(StageFlowTest, EveryWayOutOfTheResultClosesItsReviveOffer)
     }
 }
 
+// A stage whose template is not in the content: from the selection's start button and from
+// the result's restart alike, the selection shows that stage again with the tip to try again
+// and no race is left behind.
+TEST_F(StageFlowTest, AStageThatDoesNotLoadGivesTheSelectionBackWithTheTip)
+{
+    auto broken = std::make_shared<Maps>(*Stage(1));
+    broken->Prefab = "Stage_NotInTheContent";
+    struct Case {
+        const char* from;
+        std::function<void()> start;
+    } cases[] = {
+        {"the start button",
+         [&] {
+             auto* map = OpenMap(1);
+             ASSERT_TRUE(map);
+             map->SetMap(broken);
+             map->BtnPlayOnClick();
+         }},
+        {"the result's restart",
+         [&] {
+             Root().EndRace();
+             Root().StartMapRace(broken, 1001);
+             auto* result = Result(false);
+             ASSERT_TRUE(result);
+             result->OnChongWan();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        tips.clear();
+        c.start();
+        ASSERT_TRUE(StepUntil([&] { return !tips.empty(); }));
+        EXPECT_EQ(tips, std::vector<std::string>{"Txt_Tips_PleaseTryAgain"});
+        auto* map = Panel<IUIMapController>("IUIMap");
+        ASSERT_TRUE(map);
+        EXPECT_EQ(map->curMapData->Prefab, broken->Prefab);
+        EXPECT_EQ(gui->GetAllPanel<IUIMapController>().size(), 1u);
+        EXPECT_FALSE(Open("RacePanel"));
+        EXPECT_FALSE(Open("UIResult"));
+        EXPECT_FALSE(Root().currentRace);
+        // The selection's own view tries the stage again; its load settles before the next.
+        Settle(0.5);
+        gui->ClosePanel("IUIMap");
+    }
+}
+
 // Settings the server never sent: a start still costs power, and a stage without pacing
 // gathers no points and starts no interstitial.
 TEST_F(StageFlowTest, MissingSettingsKeepTheCostAndPaceNothing)

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "cars/RenderModelController.h"
+#include "data/config/CarDataProvider.h"
 #include "data/config/ConfigRows.h"
 #include "data/entities/GDCar.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,14 +16,34 @@
 
 void UICarItem::SetData(GameApplication* game, const std::shared_ptr<GDCar>& car)
 {
-    if (car) {
-        SetData(game, car->Config(), car->Level);
+    if (!car) {
+        return;
     }
+    auto row = CarDataProvider::GetInstance().GetDataById(car->TemplateId);
+    if (!row) {
+        // A car the server knows and this configuration does not: shown as an unknown car.
+        engine::LogWarningF("car card: car {} has the template {}, which the configuration lacks; shown as unknown",
+                            car->Id, car->TemplateId);
+    }
+    SetData(game, row, car->Level);
 }
 
 void UICarItem::SetData(GameApplication* game, const std::shared_ptr<Cars>& car, int lv)
 {
     if (!car) {
+        // Unknown: no name, no lit star and no picture (the one shown before is let go).
+        UITools::setLabelText(labName.Get(), "");
+        UITools::SetActive(labLv.Get(), false);
+        if (sUIStarItems && sUIStarItemsGray) {
+            sUIStarItemsGray->SetData(5);
+            sUIStarItems->SetData(0);
+        }
+        if (rawImage) {
+            if (auto old = std::dynamic_pointer_cast<engine::RenderTexture>(rawImage->texture)) {
+                old->Release();
+            }
+            rawImage->texture = nullptr;
+        }
         return;
     }
     UITools::setLabelText(labName.Get(), car->GetName());

@@ -15,7 +15,8 @@ class Text;
 }  // namespace engine
 
 // The older car card: the car's live 3D picture, its name and stars. The level text is
-// filled but kept hidden.
+// filled but kept hidden. A car without a configuration row shows as unknown: no name, no
+// lit star, no picture.
 class UICarItem : public engine::Component {
 public:
     engine::Ref<engine::RawImage> rawImage;

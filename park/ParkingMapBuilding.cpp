@@ -31,11 +31,13 @@ void ParkingMapBuilding::Init(int32_t commonCount, int32_t specialCount, int32_t
             return;
         }
         for (int32_t i = 1; i <= carCount; ++i) {
-            if (engine::GameObject* place = Child(parent, std::to_string(i))) {
-                out.emplace_back(place);
-            } else {
-                engine::LogWarningF("park map {} has no place {}/{}; left out", map, group, i);
+            // A missing place keeps its number as an empty entry: the i-th car still goes to
+            // place i.
+            engine::GameObject* place = Child(parent, std::to_string(i));
+            if (!place) {
+                engine::LogWarningF("park map {} has no place {}/{}; kept empty", map, group, i);
             }
+            out.emplace_back(place);
         }
     };
     places("newCarPoint", newCarCarspots);

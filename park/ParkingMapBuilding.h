@@ -13,7 +13,9 @@ class BuildingSlot;
 // ("buildings"), special ("buildings_teshu") and gold ("buildings_money") building slots, the
 // places for new cars ("newCarPoint") and parked cars ("carspots"), the camera's ground box
 // ("GroundBox") and the entrance barrier arm ("buildings_door/1/door"). Numbered children are
-// named "1", "2", ...; a child the counts ask for but the map lacks is logged and left out.
+// named "1", "2", ...; a building slot the counts ask for but the map lacks is logged and
+// left out, a missing car place is logged and kept as an empty entry so the places keep
+// their numbers.
 class ParkingMapBuilding : public engine::Component {
 public:
     engine::Ref<engine::GameObject> gateETC;

@@ -183,6 +183,13 @@ void UIBianJiRaceController::PlaceTestCar()
         engine::LogError("UIBianJiRace: no start point or test car template; the drive has no car");
         return;
     }
+    // The owner's cars stand in the way as in a challenge of this park: driving into one
+    // ends the drive, so a layout that only passes through them is not proven.
+    for (const auto& [id, parked] : view->carGuidObjs) {
+        if (engine::GameObject* obj = parked.Get()) {
+            ObstacaleController::AddToParkedCar(*obj);
+        }
+    }
     ArmObstacles(view->GetGameObject(), RaceUIType::BianJiRace, true);
     StartParkingTest(false);
     raceModel->RaceStart();

@@ -4,6 +4,7 @@
 #include "app/ClientTools.h"
 #include "app/EventManager.h"
 #include "app/GameApplication.h"
+#include "app/GameDataManager.h"
 #include "data/config/ConfigRows.h"
 #include "data/config/ItemNumData.h"
 #include "data/config/StringConfDataProvider.h"
@@ -130,7 +131,9 @@ void UIBuildRemoveController::Remove()
     hide.buildInfo = buildingInfo;
     hide.caoId = buildingInfo->Slot;
     hide.buildingType = buildingInfo->buildingData() ? static_cast<int>(buildingInfo->buildingType()) : 0;
-    EventManager::GetInstance().SendEvent(IEventType::HideBuildingMoneyPanel, hide);
+    // On the shared-state hub: the gold bubble itself goes only when the removal is answered
+    // (with the building's removal event), so a refused removal leaves it standing.
+    GameDataManager::GetInstance().SendEvent(GameDataType::HideBuildingMoneyPanel, hide);
     GameApplication* g = game;
     std::shared_ptr<GDBuilding> building = buildingInfo;
     engine::Ref<UIBuildRemoveController> self(this);

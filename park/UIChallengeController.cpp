@@ -152,6 +152,7 @@ void UIChallengeController::OnShow(GameApplication* g, std::shared_ptr<UIChallen
 void UIChallengeController::OnHide()
 {
     closeOnNextFrame = false;
+    endOfferWhenShown_ = false;
     CancelInvoke();
     if (TimerManager* timers = TimerManager::GetInstance()) {
         timers->RemoveTimer(TimerKey());
@@ -188,6 +189,11 @@ void UIChallengeController::ApplyAward(const GDAward& award)
 
 void UIChallengeController::Update()
 {
+    if (endOfferWhenShown_) {
+        endOfferWhenShown_ = false;
+        EndOffer();
+        return;
+    }
     if (closeOnNextFrame) {
         closeOnNextFrame = false;
         if (game && game->guiManager) {
@@ -319,6 +325,17 @@ void UIChallengeController::OnCountdown(int seconds)
         return;
     }
     TimerManager::GetInstance()->RemoveTimer(TimerKey());
+    if (!GetGameObject()->ActiveInHierarchy()) {
+        // A screen opened over this one (the top bar's log, say) stays where the player put
+        // it; the offer ends when this screen is shown again (this component's next frame).
+        endOfferWhenShown_ = true;
+        return;
+    }
+    EndOffer();
+}
+
+void UIChallengeController::EndOffer()
+{
     GameApplication* g = game;
     if (!g || !g->guiManager) {
         return;

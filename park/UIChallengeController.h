@@ -76,7 +76,11 @@ public:
 private:
     void StartCountdown();
     void OnCountdown(int seconds);
+    // Closes the screen at the countdown's end, with a running tutorial's overlay.
+    void EndOffer();
     void ArrivalEnded();
     void PlayOnce(engine::GameObject* effect, const char* animation, void (UIChallengeController::*next)());
     void ComeEnded();
+
+    bool endOfferWhenShown_ = false;  // the countdown ended while another screen covered this one
 };

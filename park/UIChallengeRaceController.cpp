@@ -216,8 +216,11 @@ void UIChallengeRaceController::PlaceCar()
     if (!RaceScreen::PlaceCar(*t, parent, CarSetup::ParkRace(curCar, "ChallengeCar"))) {
         return;
     }
+    // The parked cars stand in the way: touching one ends the round.
     for (const auto& item : park->carItems) {
-        MakeCarObstacles(item.Get());
+        if (engine::GameObject* car = item.Get()) {
+            ObstacaleController::AddToParkedCar(*car);
+        }
     }
     ArmObstacles(park->GetGameObject(), RaceUIType::TiaoZhan, true);
     ShowSlotMarkers();

@@ -28,6 +28,15 @@ namespace {
 
 bool Is(int gear, RaceGearValue value) { return gear == static_cast<int>(value); }
 
+// Moves the car along its own forward axis within its parent's space. Going through world
+// space would round the pose to the float steps of wherever the stage sits (a stage far
+// from the origin keeps x only in steps of about 1e-4), so a race would drive differently
+// depending on the stage's place.
+void MoveForward(engine::Transform& t, float distance)
+{
+    t.SetLocalPosition(t.LocalPosition() + t.LocalRotation() * engine::Vector3(0.0f, 0.0f, distance));
+}
+
 }  // namespace
 
 void CarController::Awake() { _LastPos = GetTransform()->LocalPosition(); }
@@ -70,12 +79,13 @@ std::array<engine::Vector3, 4> CarController::WorldBoundPoints() const
 
 void CarController::BindModel(std::shared_ptr<RaceModel> race, std::shared_ptr<RaceCarModel> car)
 {
-    // The wheel-collider vehicle drives itself and is handed the race car model. Both are
-    // kept here for every car: the fixed step counts the distance whichever model moves
-    // the car, and the parking test reads the gear; only the kinematic car's sub-steps use
-    // them to drive.
-    if (isRealPhysics && TruckObj) {
-        TruckObj->carModel = car;
+    // The wheel-collider vehicle drives itself and only it is handed the race car model;
+    // this component then keeps no race, so it neither drives nor counts a distance.
+    if (isRealPhysics) {
+        if (TruckObj) {
+            TruckObj->carModel = std::move(car);
+        }
+        return;
     }
     raceModel = std::move(race);
     carModel = std::move(car);
@@ -87,7 +97,7 @@ void CarController::changeCarPos()
         return;
     }
     const float shift = chenshen->LocalPosition().z * static_cast<float>(engine::Screen::height()) / 1242.0f;
-    GetTransform()->Translate(engine::Vector3(0.0f, 0.0f, -shift), engine::Space::Self);
+    MoveForward(*GetTransform(), -shift);
 }
 
 void CarController::FixedUpdate()
@@ -140,10 +150,10 @@ void CarController::Move()
         carSpeed -= changeRDMinusMove;
         if (Is(gear, RaceGearValue::D)) {
             moveDirection = 2;
-            t->Translate(engine::Vector3(0.0f, 0.0f, -carSpeed), engine::Space::Self);
+            MoveForward(*t, -carSpeed);
         } else if (Is(gear, RaceGearValue::R)) {
             moveDirection = 1;
-            t->Translate(engine::Vector3(0.0f, 0.0f, carSpeed), engine::Space::Self);
+            MoveForward(*t, carSpeed);
         }
         if (carSpeed < CoastingStopSpeed) {
             carSpeed = 0.0f;
@@ -172,17 +182,17 @@ void CarController::Move()
     }
     if (Is(gear, RaceGearValue::D)) {
         moveDirection = 2;
-        t->Translate(engine::Vector3(0.0f, 0.0f, carSpeed), engine::Space::Self);
+        MoveForward(*t, carSpeed);
     } else if (Is(gear, RaceGearValue::R)) {
         moveDirection = 1;
-        t->Translate(engine::Vector3(0.0f, 0.0f, -carSpeed), engine::Space::Self);
+        MoveForward(*t, -carSpeed);
     } else {
         if (carSpeed > PNStopSpeed) {
             carSpeed -= PNMinusSpeed;
         } else {
             carSpeed = 0.0f;
         }
-        t->Translate(engine::Vector3(0.0f, 0.0f, moveDirection == 1 ? -carSpeed : carSpeed), engine::Space::Self);
+        MoveForward(*t, moveDirection == 1 ? -carSpeed : carSpeed);
     }
 }
 

@@ -24,7 +24,9 @@ class GameObject;
 // yaw; it spins and steers the display wheels and counts the distance while the race runs.
 // It gives the parking test the car's outline in world space, shifts a freshly placed car
 // onto the start point and plays the coin effect of a parked slot. Without a bound race car
-// model (park scenes, backdrops, car pictures) the car never moves.
+// model (park scenes, backdrops, car pictures) the car never moves. A wheel-collider car
+// (isRealPhysics) hands the race car model to its vehicle and keeps none itself: no
+// sub-steps, no distance.
 //
 // Race screens: LoadMoney(game), tag the car "Car", BindModel(race, race->RaceCar), then
 // changeCarPos(); every frame the parking test reads WorldBoundPoints(); ShowMoney() when

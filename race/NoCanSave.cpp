@@ -31,11 +31,11 @@ void NoCanSave::Flash(bool on)
 
 void NoCanSave::OnTriggerEnter(engine::Collider* other)
 {
-    auto car = CarOf(other);
-    if (!car) {
-        return;  // only an owned car shown with its look counts
+    if (!other->CompareTag("Car")) {
+        return;
     }
-    GameDataManager::GetInstance().SetEditCarPackingState(car, GameDataType::EnterPackingCar);
+    // Any car lights the zone up; only an owned car shown with its look is marked.
+    GameDataManager::GetInstance().SetEditCarPackingState(CarOf(other), GameDataType::EnterPackingCar);
     if (isInitPoint) {
         Flash(true);
     }
@@ -50,12 +50,11 @@ void NoCanSave::OnTriggerStay(engine::Collider* other)
 
 void NoCanSave::OnTriggerExit(engine::Collider* other)
 {
-    auto car = CarOf(other);
-    if (!car) {
+    if (!other->CompareTag("Car")) {
         return;
     }
     if (isInitPoint) {
         Flash(false);
     }
-    GameDataManager::GetInstance().SetEditCarPackingState(car, GameDataType::ExitPackingCar);
+    GameDataManager::GetInstance().SetEditCarPackingState(CarOf(other), GameDataType::ExitPackingCar);
 }

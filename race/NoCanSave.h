@@ -6,8 +6,8 @@
 
 class GDCar;
 
-// A no-parking zone of the park editor: a car standing in it cannot be stored there, and
-// in the edit-mode park (isInitPoint) the zone flashes red while a car is in it.
+// A no-parking zone of the park editor: an owned car standing in it cannot be stored there,
+// and in the edit-mode park (isInitPoint) the zone flashes red while any car is in it.
 class NoCanSave : public engine::Component {
 public:
     bool isInitPoint = false;

@@ -8,6 +8,16 @@
 #include "engine/physics/Collider.h"
 #include "race/RaceModel.h"
 
+void ObstacaleController::AddToParkedCar(engine::GameObject& car)
+{
+    for (engine::Collider* box : car.GetComponentsInChildren<engine::Collider>(true)) {
+        engine::GameObject* go = box->GetGameObject();
+        if (go != &car && !go->GetComponent<ObstacaleController>()) {
+            go->AddComponent<ObstacaleController>();
+        }
+    }
+}
+
 void ObstacaleController::Start()
 {
     auto* collider = GetComponent<engine::Collider>();

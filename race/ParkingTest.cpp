@@ -79,7 +79,8 @@ ParkingTest::Result ParkingTest::Run()
         return result;
     }
     slot->UpdateStatus(game, CarspotState::Completed, graded);
-    if (!car->carModel || car->carModel->GearValue != static_cast<int32_t>(RaceGearValue::P)) {
+    const RaceCarModel* lever = carModel ? carModel.get() : car->carModel.get();
+    if (!lever || lever->GearValue != static_cast<int32_t>(RaceGearValue::P)) {
         result.outcome = Outcome::Inside;
         return result;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -11,6 +12,7 @@
 class GameApplication;
 class CarController;
 class CarspotController;
+class RaceCarModel;
 class StageController;
 class UIArrow;
 namespace engine {
@@ -43,6 +45,9 @@ public:
     GameApplication* game = nullptr;
     engine::Ref<StageController> stage;
     engine::Ref<CarController> car;
+    // The race car model whose lever decides P; the car's own when unset. A wheel-collider
+    // car keeps none of its own, so its screen sets this.
+    std::shared_ptr<RaceCarModel> carModel;
     int32_t targetIndex = 0;
     bool graded = true;
     // The slot markers of the race controls (SetParkingSlotFinished).

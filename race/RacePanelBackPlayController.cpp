@@ -205,42 +205,60 @@ void RacePanelBackPlayController::OnBtnClick(int32_t index)
         StartPlayBack();
         return;
     }
+    if (!requesting_) {
+        RequestHint(curIndex);
+    }
+    // Otherwise the slot is asked for once the pending answer is in.
+}
+
+void RacePanelBackPlayController::RequestHint(int32_t index)
+{
     auto player = game && game->gameData ? game->gameData->Player() : nullptr;
-    if (!player || !mapData || requesting_) {
+    if (!player || !mapData) {
         return;
     }
     requesting_ = true;
     engine::Ref<RacePanelBackPlayController> self(this);
     const int32_t stageId = mapData->Id;
     const std::size_t slots = stageController ? stageController->targets.size() : 0;
-    player->RequestGetMapHint(stageId, curIndex + 1)
+    player->RequestGetMapHint(stageId, index + 1)
         .Then(
-            [self, stageId, slots](const std::shared_ptr<RespGetMapHint>& resp) {
+            [self, stageId, slots, index](const std::shared_ptr<RespGetMapHint>& resp) {
                 auto* panel = self.Get();
                 if (!panel) {
                     return;
                 }
                 panel->requesting_ = false;
-                if (!resp || resp->Data.empty()) {
-                    return;
-                }
-                try {
-                    NewGameBackPlayData replay = NewGameBackPlayData::Parse(resp->Data);
-                    replay.CheckFor(stageId, slots);
-                    const int32_t slot = replay.partIndex;
-                    panel->dic[slot] = std::move(replay);
-                    if (slot == panel->curIndex) {
-                        panel->StartPlayBack();
+                if (resp && !resp->Data.empty()) {
+                    try {
+                        NewGameBackPlayData replay = NewGameBackPlayData::Parse(resp->Data);
+                        replay.CheckFor(stageId, slots);
+                        const int32_t slot = replay.partIndex;
+                        panel->dic[slot] = std::move(replay);
+                        if (slot == panel->curIndex) {
+                            panel->StartPlayBack();
+                        }
+                    } catch (const ReplayFormatError& e) {
+                        engine::LogWarningF("RacePanelBackPlay: the hint replay is refused: {}", e.what());
                     }
-                } catch (const ReplayFormatError& e) {
-                    engine::LogWarningF("RacePanelBackPlay: the hint replay is refused: {}", e.what());
                 }
+                panel->ServeLaterChoice(index);
             },
-            [self](std::exception_ptr) {
+            [self, index](std::exception_ptr) {
                 if (auto* panel = self.Get()) {
                     panel->requesting_ = false;
+                    panel->ServeLaterChoice(index);
                 }
             });
+}
+
+void RacePanelBackPlayController::ServeLaterChoice(int32_t answered)
+{
+    // The player chose another slot while the answer for `answered` was pending: that choice
+    // is the one shown, so it is fetched now. The slot just answered is not asked again.
+    if (!requesting_ && curIndex != answered && !dic.contains(curIndex)) {
+        RequestHint(curIndex);
+    }
 }
 
 void RacePanelBackPlayController::StartPlayBack()

@@ -71,6 +71,8 @@ public:
 
 private:
     void StartPlayBack();
+    void RequestHint(int32_t index);
+    void ServeLaterChoice(int32_t answered);
 
     std::shared_ptr<RacePanelBackPlayData> showData_;
     engine::Coroutine playback_;

@@ -17,7 +17,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
-#include "engine/physics/Collider.h"
 #include "race/CarController.h"
 #include "race/CarMaterials.h"
 #include "race/CarspotController.h"
@@ -205,19 +204,6 @@ void RaceScreen::ArmObstacles(engine::GameObject* root, RaceUIType kind, bool se
     }
 }
 
-void RaceScreen::MakeCarObstacles(engine::GameObject* car)
-{
-    if (!car) {
-        return;
-    }
-    for (engine::Collider* box : car->GetComponentsInChildren<engine::Collider>(true)) {
-        engine::GameObject* go = box->GetGameObject();
-        if (go != car && !go->GetComponent<ObstacaleController>()) {
-            go->AddComponent<ObstacaleController>();
-        }
-    }
-}
-
 void RaceScreen::LoadSlotArrow(engine::Transform* screen)
 {
     auto arrow = game && game->assetsManager ? game->assetsManager->GetLoadedAsset<engine::Template>(SlotArrowPath)
@@ -260,6 +246,7 @@ void RaceScreen::StartParkingTest(bool graded)
     parking_.game = game;
     parking_.stage = stageController;
     parking_.car = carScript;
+    parking_.carModel = raceCarModel;
     parking_.graded = graded;
     parking_.onSlotFinished = [this](int32_t i) {
         if (auto* op = scriptUIRaceOperation.Get()) {

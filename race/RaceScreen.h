@@ -137,8 +137,6 @@ protected:
     engine::GameObject* PlaceCar(const engine::Template& car, engine::Transform* parent, const CarSetup& setup);
     // Hands every obstacle under root the race, and the obstacle kind when the screen has one.
     void ArmObstacles(engine::GameObject* root, RaceUIType kind, bool setKind) const;
-    // The parked cars of a park become obstacles: their outline boxes end the race they touch.
-    static void MakeCarObstacles(engine::GameObject* car);
     // The slot arrow from its template, under the screen's "Anchor" (the stage races).
     void LoadSlotArrow(engine::Transform* screen);
     // The slot arrow that the template holds (the park races).

@@ -1,6 +1,7 @@
 #include "race/StageFlowScreens.h"
 
 #include "app/AssetsManager.h"
+#include "app/ClientTools.h"
 #include "app/EventManager.h"
 #include "app/GameApplication.h"
 #include "app/GameData.h"
@@ -148,7 +149,16 @@ void StageFlowScreens::StartStageRace(GameApplication* game, std::shared_ptr<Map
     }
     game->gameData->Root->EndRace();
     LoadStage(game, map, carId, [game, map, carId](bool loaded) {
-        if (!loaded || !game->gameData || !game->gameData->Root || !game->guiManager) {
+        if (!game->gameData || !game->gameData->Root || !game->guiManager) {
+            return;
+        }
+        if (!loaded) {
+            // The screen that started the race has closed: the player is given the stage
+            // selection back on this stage rather than left without a screen.
+            if (!game->guiManager->GetPanel("IUIMap")) {
+                OpenStageSelection(game, map);
+            }
+            ClientTools::ShowTips("Txt_Tips_PleaseTryAgain");
             return;
         }
         RootModel& root = *game->gameData->Root;

@@ -42,7 +42,8 @@ public:
     static void LoadStage(GameApplication* game, const std::shared_ptr<Maps>& map, int32_t carId,
                           std::function<void(bool loaded)> done);
     // Ends any current race, starts one on the stage with the car and opens the race screen,
-    // once both templates are loaded.
+    // once both templates are loaded. When they do not load, the stage selection shows the
+    // stage again (opened unless it is open) with the tip to try again.
     static void StartStageRace(GameApplication* game, std::shared_ptr<Maps> map, int32_t carId);
     // The refill continuation of the power buttons: the refill request for a watched advert;
     // on success the power event and the widget shows the car again; a rejection is ignored.

@@ -370,6 +370,9 @@ void UIResultController::Leave()
     if (!g || !g->guiManager) {
         return;
     }
+    // The revive offer belongs to this result: it must not outlive the race it would revive,
+    // also when the trial-car offer above it is what the player leaves by.
+    g->guiManager->ClosePanel("IUIMapFuHuo");
     g->guiManager->ClosePanel(this);
     g->guiManager->ClosePanel("RacePanel");
 }

@@ -8,10 +8,13 @@
 #include "cars/UICarItem.h"
 #include "cars/UICarModelItem.h"
 #include "cars/main_carView.h"
+#include "ui/widgets/IUICarItem.h"
 #include "data/config/CarBoxDataProvider.h"
 #include "data/config/CarDataProvider.h"
 #include "data/config/ConfigRows.h"
 #include "data/entities/GDCar.h"
+#include "engine/ScopedLogCapture.h"
+#include "engine/assets/Sprite.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -141,6 +144,54 @@ TEST_F(CarPicturesTest, ACardReleasesThePictureItReplacedAndNeverShowsItsLevel)
     // And it goes with its raw image.
     engine::DestroyImmediate(card->GetGameObject());
     EXPECT_TRUE(made[2].expired());
+}
+
+// A car whose template the configuration lacks: both cards show it as unknown (no name,
+// no picture, not the car they showed before) and the log names it; nothing throws.
+TEST_F(CarPicturesTest, ACarWithoutAConfigurationRowShowsAsUnknownOnBothCards)
+{
+    auto* card = engine::GameObject::Create("Card", canvas->GetTransform())->AddComponent<UICarItem>();
+    auto* image = engine::GameObject::Create("tex", card->GetGameObject()->GetTransform())->AddComponent<engine::RawImage>();
+    image->GetGameObject()->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 150});
+    card->rawImage = image;
+    card->labName = engine::GameObject::Create("name", card->GetGameObject()->GetTransform())->AddComponent<engine::Text>();
+    auto* spriteCard = engine::GameObject::Create("SpriteCard", canvas->GetTransform())->AddComponent<IUICarItem>();
+    spriteCard->tex = engine::GameObject::Create("tex", spriteCard->GetGameObject()->GetTransform())->AddComponent<engine::Image>();
+    spriteCard->labName =
+        engine::GameObject::Create("name", spriteCard->GetGameObject()->GetTransform())->AddComponent<engine::Text>();
+
+    auto known = std::make_shared<GDCar>();
+    known->Id = "known";
+    known->TemplateId = 1002;
+    card->SetData(game.get(), known);
+    spriteCard->SetData(known);
+    std::weak_ptr<engine::RenderTexture> picture = std::dynamic_pointer_cast<engine::RenderTexture>(image->texture);
+    ASSERT_FALSE(picture.expired());
+    if (!spriteCard->tex->sprite) {
+        // The icon the card showed before, whether or not this fixture's atlas holds it.
+        spriteCard->tex->sprite = std::make_shared<engine::Sprite>(Car(1002)->Icon, glm::vec2(64, 48));
+    }
+
+    auto unknown = std::make_shared<GDCar>();
+    unknown->Id = "stray";
+    unknown->TemplateId = 987654;
+    engine::ScopedLogCapture log;
+    EXPECT_NO_THROW(card->SetData(game.get(), unknown));
+    EXPECT_NO_THROW(spriteCard->SetData(unknown));
+    EXPECT_EQ(card->labName->text(), "");
+    EXPECT_FALSE(image->texture);
+    if (auto held = picture.lock()) {
+        EXPECT_FALSE(held->IsCreated()) << "the picture of the car shown before is let go";
+    }
+    EXPECT_EQ(spriteCard->labName->text(), "");
+    EXPECT_FALSE(spriteCard->tex->sprite);
+    int logged = 0;
+    for (const auto& line : log.Lines()) {
+        logged += line.text.find("stray") != std::string::npos && line.text.find("987654") != std::string::npos;
+    }
+    EXPECT_EQ(logged, 2);
+    Frames(8);
+    EXPECT_TRUE(picture.expired());
 }
 
 TEST_F(CarPicturesTest, TheSpriteCardShowsNameIconAndTheFixedRate)

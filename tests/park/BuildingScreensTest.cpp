@@ -15,6 +15,7 @@
 #include "data/config/BuffInfo.h"
 #include "data/config/ConfigDataTool.h"
 #include "data/config/ConfigRows.h"
+#include "data/config/ItemNumData.h"
 #include "data/config/MapEditDataProvider.h"
 #include "data/config/StringConfDataProvider.h"
 #include "data/config/TextFormat.h"
@@ -35,6 +36,7 @@
 #include "net/NetworkException.h"
 #include "net/messages/ReqChangeParkingMap.h"
 #include "park/BianJIBuildInfo.h"
+#include "park/BuildingMoneyPanelEventData.h"
 #include "park/MeParkingMapScene.h"
 #include "park/ParkPanelData.h"
 #include "park/RegisterParkTypes.h"
@@ -571,6 +573,40 @@ TEST_F(BuildingScreensTest, RemovalRefundsHalfWhetherAtOnceOrAfterAFinishedAdver
         engine::Transform* slot = View()->MapInstance()->GetTransform()->Find("buildings/1");
         EXPECT_TRUE(slot->Find("build_dizuo")->GetGameObject()->ActiveSelf());
     }
+}
+
+// The removal tells the shared-state hub which bubble it concerns; the bubble itself goes
+// only with the answered removal, so a refused one leaves the building's gold to collect.
+TEST_F(BuildingScreensTest, ARefusedRemovalLeavesTheGoldBubble)
+{
+    ASSERT_TRUE(OpenHub());
+    auto b = Place("r", 101, 1, 1);
+    EditPark([](emulator::ParkState& park) { park.buildings["r"].gold = 5; },
+             [&] { return (*Player()->ParkingMap->Buildings->Find("r"))->Gold == 5; });
+    // The park shows the building as the build list's event has it do.
+    EventManager::GetInstance().SendEvent(IEventType::BuildingAdd, ItemNumData(1, 1));
+    const std::string bubble = "Anchor/UIBuildingMoneyPanel/Commom_1";
+    ASSERT_TRUE(StepUntil([&] { return Shown("UIMain", bubble); }, 2.0));
+    std::vector<std::pair<GameDataType, std::shared_ptr<GDBuilding>>> told;
+    auto token = GameDataManager::GetInstance().AddChangeFunc([&](GameDataType kind, const std::any& payload) {
+        const auto* data = std::any_cast<BuildingMoneyPanelEventData>(&payload);
+        told.emplace_back(kind, data ? data->buildInfo : nullptr);
+    });
+    server.Routes([](emulator::RouteTable& r) {
+        r.SetOperation("DestroyBuilding", [](emulator::RequestContext&) { return emulator::RouteReply::Error(20001, "no"); });
+    });
+    auto* dialog = gui->PushPanel<UIBuildRemoveController>("UIBuildRemove", b);
+    ASSERT_TRUE(dialog);
+    dialog->OnBtnClick();
+    EXPECT_TRUE(Shown("UIMain", bubble)) << "hidden before the answer";
+    Settle(0.3);
+    GameDataManager::GetInstance().RemoveChangeFunc(token);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, GameDataType::HideBuildingMoneyPanel);
+    EXPECT_EQ(told[0].second, b);
+    EXPECT_TRUE(gui->GetPanel("UIBuildRemove"));
+    EXPECT_TRUE(Player()->ParkingMap->Buildings->Find("r"));
+    EXPECT_TRUE(Shown("UIMain", bubble));
 }
 
 // Pose transfer onto the largest layout, whose five places face 90, 270, 0, 180 and 90: each car

@@ -335,6 +335,31 @@ TEST_F(ChallengeScreensTest, ChallengeScreenGivesWayToTheStartScreenWithoutTarge
     EXPECT_EQ(Start()->curUIType, UIStartType::Pvp);
 }
 
+// The log opened from the challenge screen's top bar stays above when the countdown ends
+// under it; the offer ends once the player comes back to it.
+TEST_F(ChallengeScreensTest, TheCountdownEndingUnderTheLogLeavesTheLogOnTop)
+{
+    Prepare(1000, "1|4");
+    gui->panelTemplates["UILog"] = Cached<engine::Template>("Assets/ResourcesDynamic/Panels/UILog.prefab");
+    auto* screen = OpenChallenge(Search());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }));
+    ASSERT_TRUE(ClickPanel("UIChallenge", "Anchor/UITopBar/top_right/btn_log"));
+    ASSERT_TRUE(gui->GetPanel("UILog"));
+
+    auto now = savedTime;
+    TimerManager::ServerTimeSource = [now] { return (now ? now() : 0) + 31000; };
+    Settle(2.5);
+    EXPECT_EQ(gui->TopPanel(), gui->GetPanel("UILog"));
+    EXPECT_TRUE(Challenge());
+    EXPECT_FALSE(Start());
+
+    gui->ClosePanel("UILog");
+    ASSERT_TRUE(StepUntil([&] { return Start() != nullptr; }));
+    EXPECT_FALSE(Challenge());
+    EXPECT_EQ(Start()->curUIType, UIStartType::Pvp);
+}
+
 // A second search on the screen: a tap while it is pending only tells the player to wait;
 // the answer replays the arrival at once and the new park replaces the old one a second
 // later.

@@ -585,6 +585,35 @@ TEST_F(ParkEditorTest, AHitInTheDriveStartsANewDriveWithoutMaskOrMarkers)
     ASSERT_TRUE(again->_curCarScript);
 }
 
+// The owner's car stands across the lane to the target: driving into it ends the drive as
+// in a challenge of this park, so the layout is not marked valid.
+TEST_F(ParkEditorTest, DrivingIntoAnOwnersCarEndsTheDrive)
+{
+    SetUpPark(true);
+    ASSERT_TRUE(OpenHub());
+    UIBianJiRaceController* drive = gui->PushPanel<UIBianJiRaceController>("UIBianJiRace");
+    ASSERT_TRUE(drive && drive->_curCarScript);
+    GameObject* parked = drive->sceneScript->carGuidObjs[FirstCarId()].Get();
+    ASSERT_TRUE(parked);
+    const auto obstacles = parked->GetComponentsInChildren<ObstacaleController>(true);
+    ASSERT_FALSE(obstacles.empty());
+    for (ObstacaleController* o : obstacles) {
+        EXPECT_EQ(o->mtype, RaceUIType::BianJiRace);
+        EXPECT_EQ(o->raceModel, drive->raceModel);
+    }
+    // A few metres behind it, in the lane, driving forwards.
+    engine::Transform* car = drive->_curCarScript->GetTransform();
+    car->SetLocalPosition(parked->GetTransform()->LocalPosition() - Vector3(0.0f, 0.0f, 6.0f));
+    car->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    drive->raceCarModel->GearValue = D;
+    drive->OnYouMenDown();
+    ASSERT_TRUE(StepUntil([&] { return gui->GetPanel("UIBianJiRaceLose") != nullptr; }, 10.0));
+    EXPECT_EQ(drive->raceModel->State, RaceState::Failed);
+    EXPECT_LT(car->LocalPosition().z, parked->GetTransform()->LocalPosition().z) << "stopped at the car, not through it";
+    EXPECT_FALSE(gui->GetPanel("UIBianJiTiaoZhanWin"));
+    EXPECT_EQ(GameDataManager::GetInstance().editPlayTime, 0);
+}
+
 TEST_F(ParkEditorTest, TheWinAnimationFollowsTheStoredLanguage)
 {
     SetUpPark(true);

@@ -37,7 +37,7 @@ GameObject* Child(GameObject* parent, const std::string& name, Vector3 pos = Vec
 
 // A map with `common` common slots (the list `skipCommon` left out), two special ones,
 // optionally a gold slot 1, and new-car places unless told otherwise.
-GameObject* Map(int common, int skipCommon = 0, bool goldSlot = true, bool newCarPoint = true)
+GameObject* Map(int common, int skipCommon = 0, bool goldSlot = true, bool newCarPoint = true, int skipCarPlace = 0)
 {
     GameObject* map = GameObject::Create("Park");
     GameObject* buildings = Child(map, "buildings");
@@ -59,6 +59,12 @@ GameObject* Map(int common, int skipCommon = 0, bool goldSlot = true, bool newCa
             Child(places, std::to_string(i));
         }
     }
+    GameObject* spots = Child(map, "carspots");
+    for (int i = 1; i <= 3; ++i) {
+        if (i != skipCarPlace) {
+            Child(spots, std::to_string(i));
+        }
+    }
     Child(map, "GroundBox");
     Child(Child(Child(map, "buildings_door"), "1"), "door");
     return map;
@@ -74,16 +80,18 @@ TEST(ParkLayoutTest, CollectsSlotsAndPlacesAndLeavesOutWhatTheMapLacks)
         bool newCars;
         std::size_t commonSlots, goldSlots, newPlaces;
         bool warns;
+        int skipCarPlace = 0;
     } cases[] = {
         {"complete", 0, true, true, 3, 1, 3, false},
         {"gold slot missing: quietly none", 0, false, true, 3, 0, 3, false},
         {"no newCarPoint: no place for a bought car", 0, true, false, 3, 1, 0, false},
         {"common slot 2 missing: logged and left out", 2, true, true, 2, 1, 3, true},
+        {"car place 2 missing: logged and kept empty", 0, true, true, 3, 1, 3, false, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::ScopedLogCapture log;
-        GameObject* map = Map(3, c.skipCommon, c.gold, c.newCars);
+        GameObject* map = Map(3, c.skipCommon, c.gold, c.newCars, c.skipCarPlace);
         auto* layout = map->AddComponent<ParkingMapBuilding>();
         layout->Init(3, 2, 1, 3);
         EXPECT_EQ(layout->buildings.size(), c.commonSlots);
@@ -98,6 +106,18 @@ TEST(ParkLayoutTest, CollectsSlotsAndPlacesAndLeavesOutWhatTheMapLacks)
             warned = warned || line.text.find("no slot buildings/2") != std::string::npos;
         }
         EXPECT_EQ(warned, c.warns);
+        // Car places keep their numbers: place i is entry i - 1, a missing one an empty entry.
+        ASSERT_EQ(layout->carCarspots.size(), 3u);
+        for (int i = 1; i <= 3; ++i) {
+            const auto& place = layout->carCarspots[static_cast<std::size_t>(i - 1)];
+            if (i == c.skipCarPlace) {
+                EXPECT_FALSE(place) << i;
+            } else {
+                ASSERT_TRUE(place) << i;
+                EXPECT_EQ(place->Name(), std::to_string(i));
+            }
+        }
+        EXPECT_EQ(log.Contains("no place carspots/2"), c.skipCarPlace == 2);
         // Slots are numbered from 1 within their kind and switch their placeholder off.
         ASSERT_TRUE(layout->buildingsDic.count(3));
         EXPECT_EQ(layout->buildingsDic[3]->caoId, 3);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/TestDriver.h"
 #include "engine/Transform.h"
 #include "race/CarController.h"
@@ -209,6 +213,80 @@ TEST_F(DrivingModelTest, OutlineFromTheColliderBoxAndTheBodyOffset)
     car->GetTransform()->SetLocalPosition({0, 0, 0});
     car->changeCarPos();
     EXPECT_FLOAT_EQ(Pos().z, -0.05f);
+}
+
+// The same inputs drive a car to the same poses and distance, to the bit, whether its stage
+// container stands at the origin or where the race screen's container sits.
+TEST_F(DrivingModelTest, PosesAndDistanceDoNotDependOnWhereTheStageSits)
+{
+    struct Drive {
+        std::shared_ptr<RaceModel> race;
+        CarController* car = nullptr;
+        std::vector<uint32_t> bits;  // every fixed step's pose, wheel pivot and distance
+    };
+    auto place = [&](const engine::Vector3& container) {
+        Drive d;
+        auto row = std::make_shared<Cars>();
+        row->Id = 1001;
+        d.race = std::make_shared<RaceModel>(nullptr, std::make_shared<Maps>(), row);
+        d.race->State = RaceState::Running;
+        auto* stage = engine::GameObject::Create("stageContainer");
+        stage->GetTransform()->SetPosition(container);
+        auto* obj = content.Car("Car_1001");
+        obj->GetTransform()->SetParent(stage->GetTransform(), false);
+        obj->GetTransform()->SetLocalPosition({2.345f, 0.0f, -7.891f});
+        obj->GetTransform()->SetLocalEulerAngles({0.0f, 33.3f, 0.0f});
+        d.car = obj->GetComponent<CarController>();
+        return d;
+    };
+    Drive drives[] = {place({0, 0, 0}), place({1104, 621, 0})};
+    driver.Step();  // Start: the outlines
+    for (auto& d : drives) {
+        d.car->BindModel(d.race, d.race->RaceCar);
+        d.car->changeCarPos();
+    }
+    struct Phase {
+        G gear;
+        bool throttle, brake, shiftNow;
+        float steering;
+        int steps;
+    } phases[] = {
+        {G::D, true, false, false, 25.0f, 150}, {G::D, false, false, false, -30.0f, 60},
+        {G::R, false, false, true, 12.0f, 130},  {G::R, true, false, false, 40.0f, 100},
+        {G::R, false, true, false, -7.5f, 10},   {G::N, false, false, false, 3.0f, 20},
+        {G::D, false, false, true, -18.0f, 90},  {G::P, false, false, false, 0.0f, 10},
+    };
+    auto record = [](Drive& d) {
+        const engine::Transform* t = d.car->GetTransform();
+        const engine::Vector3 p = t->LocalPosition();
+        const engine::Quaternion q = t->LocalRotation();
+        const engine::Quaternion wheel = d.car->FL->LocalRotation();
+        for (float f : {p.x, p.y, p.z, q.w, q.x, q.y, q.z, wheel.w, wheel.x, wheel.y, wheel.z, d.race->RaceCar->distance}) {
+            d.bits.push_back(std::bit_cast<uint32_t>(f));
+        }
+    };
+    for (const auto& phase : phases) {
+        for (auto& d : drives) {
+            RaceCarModel& m = *d.race->RaceCar;
+            m.ChangeDRisTrueMove = m.ChangeDRisTrueMove || phase.shiftNow;
+            m.GearValue = static_cast<int32_t>(phase.gear);
+            m.acclerateEnabled = phase.throttle;
+            m.breakPadEnabled = phase.brake;
+            m.SheeringWheelAngle = phase.steering;
+        }
+        for (int i = 0; i < phase.steps; ++i) {
+            driver.Step(0.02f);
+            for (auto& d : drives) {
+                record(d);
+            }
+        }
+    }
+    // A drive long enough for the rounding to show.
+    EXPECT_GT(drives[0].race->RaceCar->distance, 3.0f);
+    ASSERT_EQ(drives[0].bits.size(), drives[1].bits.size());
+    for (std::size_t i = 0; i < drives[0].bits.size(); ++i) {
+        ASSERT_EQ(drives[0].bits[i], drives[1].bits[i]) << "step " << i / 12 << " value " << i % 12;
+    }
 }
 
 }  // namespace

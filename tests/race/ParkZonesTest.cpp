@@ -57,29 +57,37 @@ protected:
     NoCanSave* noCanSave = nullptr;
 };
 
-TEST_F(ParkZonesTest, AZoneMarksTheCarThatStandsInItAndFlashesWhileItDoes)
+TEST_F(ParkZonesTest, AZoneFlashesForAnyCarInItAndMarksAnOwnedOne)
 {
-    auto* car = Car("c1", true);
+    struct Case {
+        const char* what;
+        const char* id;
+        bool withLook;  // an owned car shown with its look
+    } cases[] = {{"owned car", "c1", true}, {"car without its look", "c2", false}};
     auto& state = GameDataManager::GetInstance().editCarPackingStateDic;
-    car->GetTransform()->SetPosition({0, 0, 0});
-    driver.Step(0.02f);
-    EXPECT_EQ(state["c1"], GameDataType::EnterPackingCar);
-    EXPECT_EQ(Twinkle(), 1.0f);
-    EXPECT_EQ(zone->GetComponent<engine::MeshRenderer>()->Material()->GetVector("_TintColor"), glm::vec4(1, 0, 0, 1));
-    car->GetTransform()->SetPosition({0, 0, 30});
-    driver.Step(0.02f);
-    EXPECT_EQ(state["c1"], GameDataType::ExitPackingCar);
-    EXPECT_EQ(Twinkle(), 0.0f);
-}
-
-TEST_F(ParkZonesTest, ACarWithoutItsLookChangesNothing)
-{
-    auto* car = Car("c2", false);
-    car->GetTransform()->SetPosition({0, 0, 0});
-    driver.Step(0.02f);
-    driver.Step(0.02f);
-    EXPECT_TRUE(GameDataManager::GetInstance().editCarPackingStateDic.empty());
-    EXPECT_EQ(zone->GetComponent<engine::MeshRenderer>()->Material()->HasProperty("_Twinkle"), false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.clear();
+        auto* car = Car(c.id, c.withLook);
+        car->GetTransform()->SetPosition({0, 0, 0});
+        driver.Step(0.02f);
+        EXPECT_EQ(Twinkle(), 1.0f);
+        EXPECT_EQ(zone->GetComponent<engine::MeshRenderer>()->Material()->GetVector("_TintColor"), glm::vec4(1, 0, 0, 1));
+        EXPECT_EQ(state.count(c.id), c.withLook ? 1u : 0u);
+        if (c.withLook) {
+            EXPECT_EQ(state[c.id], GameDataType::EnterPackingCar);
+        }
+        car->GetTransform()->SetPosition({0, 0, 30});
+        driver.Step(0.02f);
+        EXPECT_EQ(Twinkle(), 0.0f);
+        EXPECT_EQ(zone->GetComponent<engine::MeshRenderer>()->Material()->GetVector("_TintColor"), glm::vec4(1, 1, 1, 1));
+        if (c.withLook) {
+            EXPECT_EQ(state[c.id], GameDataType::ExitPackingCar);
+        } else {
+            EXPECT_TRUE(state.empty());
+        }
+        engine::DestroyImmediate(car);
+    }
 }
 
 TEST_F(ParkZonesTest, ASlotLearnsWhichParkedCarStandsOnIt)

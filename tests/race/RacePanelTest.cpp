@@ -33,7 +33,9 @@
 #include "net/messages/ReqGetMapHint.h"
 #include "race/CameraTouchController.h"
 #include "race/CarController.h"
+#include "engine/physics/Rigidbody.h"
 #include "race/CarMaterials.h"
+#include "race/CarspotController.h"
 #include "race/RaceDialogData.h"
 #include "race/RacePanelBackPlayController.h"
 #include "race/RacePanelController.h"
@@ -601,13 +603,31 @@ TEST_F(RacePanelTest, TruckRacesOnItsOwnWheels)
     const float driven = glm::distance(start, end);
     EXPECT_GT(end.z - start.z, 1.0f) << "the truck drove forwards";
     EXPECT_TRUE(outlineAtOrigin);
-    // No kinematic sub-steps and no pose samples; the distance counts what the truck drove.
+    // No kinematic sub-steps and no pose samples; the race car model is bound to the truck
+    // alone, so its drive counts no distance.
+    EXPECT_GT(driven, 1.0f);
     EXPECT_EQ(car->AccumLatedTime, 0.0f);
     EXPECT_EQ(car->carSpeed, 0.0f);
     EXPECT_TRUE(race->RaceCar->datas.empty());
-    EXPECT_GE(race->RaceCar->distance, driven - 0.05f);
-    EXPECT_LT(race->RaceCar->distance, driven * 1.5f + 0.5f);
+    EXPECT_FALSE(car->carModel);
+    EXPECT_FALSE(car->raceModel);
+    EXPECT_EQ(race->RaceCar->distance, 0.0f);
     EXPECT_EQ(race->State, RaceState::Running);
+
+    // The parking test reads the race's lever for the truck: standing in the first slot in P
+    // parks it. The body is taken out of the dynamics to be set down there, on a floor raised
+    // a little so that its origin, where its outline lies, rests inside the slot's box.
+    floor->GetTransform()->SetLocalPosition({0, -0.4f, 0});
+    auto* body = car->GetGameObject()->GetComponent<engine::Rigidbody>();
+    ASSERT_TRUE(body);
+    body->SetEnabled(false);
+    engine::Transform* slot = panel->stageController->targets[0]->GetTransform();
+    car->GetTransform()->SetPositionAndRotation(slot->Position(), slot->Rotation());
+    body->SetVelocity(engine::Vector3(0.0f));
+    body->SetAngularVelocity(engine::Vector3(0.0f));
+    body->SetEnabled(true);
+    race->RaceCar->GearValue = static_cast<int32_t>(RaceGearValue::P);
+    ASSERT_TRUE(StepUntil([&] { return panel->targetIndex == 1; }, 1.0));
 }
 
 }  // namespace

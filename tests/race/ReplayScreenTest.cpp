@@ -196,6 +196,31 @@ TEST_F(ReplayScreenTest, ASlotIsFetchedOnceThenPlayedFromTheCache)
     EXPECT_FALSE(replay->dic.contains(2));
 }
 
+// The player moves on to another slot before the first one's replay has come: the last
+// choice is fetched once the pending answer is in, and it is the one played.
+TEST_F(ReplayScreenTest, ASlotChosenWhileAnotherIsPendingIsServedAfterIt)
+{
+    ASSERT_TRUE(Open(5));
+    auto* replay = ShowReplay(Replay(5, 0, 2));
+    ASSERT_TRUE(replay);
+    logic->Race().SetMapHint(5, 2, Replay(5, 1, 3));
+    logic->Race().SetMapHint(5, 3, Replay(5, 2, 5));
+    replay->OnBtnClick(1);
+    replay->OnBtnClick(2);  // slot 2's request is still pending
+    ASSERT_TRUE(StepUntil([&] { return replay->dic.contains(2); }));
+    EXPECT_EQ(HintIndexes(), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(replay->dic.contains(1));
+    EXPECT_EQ(replay->curIndex, 2);
+    for (int i = 0; i < 6; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(replay->carScript->GetTransform()->LocalPosition().x, 5.0f) << "slot 3's last frame";
+    // Back to the first choice while nothing is pending: from the cache, no request.
+    replay->OnBtnClick(1);
+    Settle(0.2);
+    EXPECT_EQ(HintIndexes(), (std::vector<int>{2, 3}));
+}
+
 TEST_F(ReplayScreenTest, OneStoredFramePerRenderedFrameWhileTheRaceIsHeld)
 {
     ASSERT_TRUE(Open(2));

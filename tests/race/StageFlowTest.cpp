@@ -437,6 +437,93 @@ TEST_F(StageFlowTest, ResultOffersTable)
     }
 }
 
+// A loss with a trial car after the first of stage 5's slots: the revive offer lies under the
+// trial offer. Whichever way the player leaves the result, the revive offer goes with it.
+TEST_F(StageFlowTest, EveryWayOutOfTheResultClosesItsReviveOffer)
+{
+    Reach(5);
+    struct Case {
+        const char* way;
+        std::function<void(UIResultController&)> leave;
+        const char* next;  // the screen the way leads to, when this fixture builds it
+    } cases[] = {
+        {"declining the trial offer", [&](UIResultController&) { Panel<IUIMapCarTrialBuyController>("IUIMapCarTrialBuy")->OnCancel(); }, "IUIMap"},
+        {"back", [](UIResultController& r) { r.OnMainClick(); }, "IUIMap"},
+        {"next stage", [](UIResultController& r) { r.OnNextMapClick(); }, "IUIMap"},
+        {"car shop", [](UIResultController& r) { r.OnBtnShopClick(); }, nullptr},  // not built in this fixture
+        {"restart", [](UIResultController& r) { r.OnChongWan(); }, "RacePanel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        auto* panel = Race(5, 1004);
+        ASSERT_TRUE(panel && panel->stageController);
+        gui->ClosePanel("IUIGuide");
+        panel->stageController->targets[0]->State = CarspotState::Completed;
+        auto* result = Result(false);
+        ASSERT_TRUE(result);
+        ASSERT_TRUE(Open("IUIMapFuHuo"));
+        ASSERT_TRUE(Open("IUIMapCarTrialBuy"));
+        c.leave(*result);
+        ASSERT_TRUE(StepUntil([&] { return !Open("UIResult") && (!c.next || Open(c.next)); }));
+        EXPECT_FALSE(Open("IUIMapFuHuo"));
+        if (c.next) {
+            // Closing what the way opened leaves no revive for a race that is over.
+            gui->ClosePanel(c.next);
+            EXPECT_FALSE(Open("IUIMapFuHuo"));
+        }
+        gui->ClosePanel("IUIMapCarTrialBuy");
+        gui->ClosePanel("IUIGuide");
+        gui->ClosePanel("RacePanel");
+        Root().EndRace();
+    }
+}
+
+// A stage whose template is not in the content: from the selection's start button and from
+// the result's restart alike, the selection shows that stage again with the tip to try again
+// and no race is left behind.
+TEST_F(StageFlowTest, AStageThatDoesNotLoadGivesTheSelectionBackWithTheTip)
+{
+    auto broken = std::make_shared<Maps>(*Stage(1));
+    broken->Prefab = "Stage_NotInTheContent";
+    struct Case {
+        const char* from;
+        std::function<void()> start;
+    } cases[] = {
+        {"the start button",
+         [&] {
+             auto* map = OpenMap(1);
+             ASSERT_TRUE(map);
+             map->SetMap(broken);
+             map->BtnPlayOnClick();
+         }},
+        {"the result's restart",
+         [&] {
+             Root().EndRace();
+             Root().StartMapRace(broken, 1001);
+             auto* result = Result(false);
+             ASSERT_TRUE(result);
+             result->OnChongWan();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        tips.clear();
+        c.start();
+        ASSERT_TRUE(StepUntil([&] { return !tips.empty(); }));
+        EXPECT_EQ(tips, std::vector<std::string>{"Txt_Tips_PleaseTryAgain"});
+        auto* map = Panel<IUIMapController>("IUIMap");
+        ASSERT_TRUE(map);
+        EXPECT_EQ(map->curMapData->Prefab, broken->Prefab);
+        EXPECT_EQ(gui->GetAllPanel<IUIMapController>().size(), 1u);
+        EXPECT_FALSE(Open("RacePanel"));
+        EXPECT_FALSE(Open("UIResult"));
+        EXPECT_FALSE(Root().currentRace);
+        // The selection's own view tries the stage again; its load settles before the next.
+        Settle(0.5);
+        gui->ClosePanel("IUIMap");
+    }
+}
+
 // Settings the server never sent: a start still costs power, and a stage without pacing
 // gathers no points and starts no interstitial.
 TEST_F(StageFlowTest, MissingSettingsKeepTheCostAndPaceNothing)

@@ -1,8 +1,10 @@
 #include "ui/widgets/IUICarItem.h"
 
 #include "app/AtlasManager.h"
+#include "data/config/CarDataProvider.h"
 #include "data/config/ConfigRows.h"
 #include "data/entities/GDCar.h"
+#include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/UIStarItems.h"
@@ -11,14 +13,33 @@ void IUICarItem::SetData(const std::shared_ptr<Cars>& car) { SetUI(car); }
 
 void IUICarItem::SetData(const std::shared_ptr<GDCar>& car)
 {
-    if (car) {
-        SetUI(car->Config());
+    if (!car) {
+        return;
     }
+    auto row = CarDataProvider::GetInstance().GetDataById(car->TemplateId);
+    if (!row) {
+        // A car the server knows and this configuration does not: shown as an unknown car.
+        engine::LogWarningF("car card: car {} has the template {}, which the configuration lacks; shown as unknown",
+                            car->Id, car->TemplateId);
+    }
+    SetUI(row);
 }
 
 void IUICarItem::SetUI(const std::shared_ptr<Cars>& car)
 {
     if (!car) {
+        // Unknown: no name, no lit star and no icon, so a reused card shows nothing of the
+        // car it showed before.
+        if (labName) {
+            labName->setText("");
+        }
+        if (sUIStarItems && sUIStarItemsGray) {
+            sUIStarItemsGray->SetData(5);
+            sUIStarItems->SetData(0);
+        }
+        if (tex) {
+            tex->sprite = nullptr;
+        }
         return;
     }
     if (labName) {

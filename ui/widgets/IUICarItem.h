@@ -13,7 +13,8 @@ class Image;
 class Text;
 }  // namespace engine
 
-// A car's name, five star places with its stars lit, and its sprite icon.
+// A car's name, five star places with its stars lit, and its sprite icon. A car without a
+// configuration row (or no row) shows as unknown: no name, no lit star, no icon.
 class IUICarItem : public engine::Component {
 public:
     engine::Ref<engine::Image> tex;

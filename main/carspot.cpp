@@ -384,6 +384,7 @@ int main(int argc, char** argv)
             engine::HeadlessRunner runner(world, opt.runner);
             const auto wallStart = std::chrono::steady_clock::now();
             bool announced = false;
+            bool parkOpened = false;
             runner.SetStopCondition([&] {
                 if (!game->StartupFailure().empty()) {
                     return true;
@@ -417,13 +418,16 @@ int main(int argc, char** argv)
                     }
                     engine::LogInfoF("logged in: player {} ({} of 5 loading steps done)", game->gameData->PlayerAddress,
                                      UILoadingController::instance ? UILoadingController::instance->EndCount() : 0);
-                    if (opt.park) {
-                        game->showUIMain();
-                        const auto* scene = GameDataManager::GetInstance().scene.Get();
-                        const auto* view = scene ? scene->scriptUIMainScene.Get() : nullptr;
-                        engine::LogInfoF("park hub {}: {} cars parked", view ? "open" : "not open",
-                                         view ? view->carGuidObjs.size() : 0);
-                    }
+                }
+                // The hub opens once the start sequence has left the player on the main menu,
+                // as a player who opened it from there, so nothing of the start replaces it.
+                if (opt.park && !parkOpened && game->guiManager && game->guiManager->GetPanel("IUIMain")) {
+                    parkOpened = true;
+                    game->showUIMain();
+                    const auto* scene = GameDataManager::GetInstance().scene.Get();
+                    const auto* view = scene ? scene->scriptUIMainScene.Get() : nullptr;
+                    engine::LogInfoF("park hub {}: {} cars parked", view ? "open" : "not open",
+                                     view ? view->carGuidObjs.size() : 0);
                 }
                 if (race) {
                     if (race->Failed()) {
@@ -433,7 +437,7 @@ int main(int argc, char** argv)
                         return race->Finished();
                     }
                 }
-                return !opt.stay && !scripted;
+                return !opt.stay && !scripted && (!opt.park || parkOpened);
             });
             const auto frames = runner.Run(opt.runner.paced ? opt.seconds : -1.0);
             if (!game->StartupFailure().empty()) {

@@ -16,8 +16,8 @@ class IUICarPower;
 struct Maps;
 
 // The stage flow's screens (stage selection, result, pause, the race dialogs, the per-stage
-// ranking) and what they share: registration, the openers the race screens call, the start
-// of a stage race and the power refill.
+// ranking) and what they share: registration, the other folders' screens the stage dialogs
+// open, the start of a stage race and the power refill.
 class StageFlowScreens {
 public:
     // Registers the components the stage-flow templates name. Safe to call more than once.

@@ -102,7 +102,15 @@ TEST(EventHub, KindTables)
     EXPECT_EQ(LoadingManager::Count, 5);
     EXPECT_EQ(LoadingManager::Recontent, 6);
     EXPECT_FALSE(GuideManager::GetInstance().IsGuidIng);
-    EXPECT_EQ(&EventManager::GetInstance(), &EventManager::GetInstance());
+    // One global hub: what is sent through one look-up reaches a handler added through another.
+    int heard = 0;
+    auto token = EventManager::GetInstance().AddChangeFunc([&](IEventType kind, const std::any&) {
+        heard += kind == IEventType::New_ChangCarPower;
+    });
+    EventManager::GetInstance().SendEvent(IEventType::New_ChangCarPower, std::string());
+    EventManager::GetInstance().RemoveChangeFunc(token);
+    EventManager::GetInstance().SendEvent(IEventType::New_ChangCarPower, std::string());
+    EXPECT_EQ(heard, 1);
 }
 
 TEST(EventHub, LoadingHubCarriesIntegerKinds)

@@ -40,10 +40,20 @@ protected:
     {
         awards = std::make_unique<AwardManager>(game.get());
         // A money target of the test's own on the main menu's template.
-        gui->RegisterTemplate("TestMoneyTarget", LoadTemplate("IUIMain"));
-        target = PushTest<MoneyPanel>("TestMoneyTarget");
+        if (auto menu = LoadTemplate("IUIMain")) {
+            gui->RegisterTemplate("TestMoneyTarget", menu);
+            target = PushTest<MoneyPanel>("TestMoneyTarget");
+        }
     }
     ~AwardManagerTest() override { engine::Time::SetTimeScale(1.0f); }
+    // A missing template fails the test by name instead of ending the test program.
+    void SetUp() override
+    {
+        for (const char* name : {"IUIMain", "UIGetMoneyEx"}) {
+            ASSERT_TRUE(gui->panelTemplates.count(name)) << "no template " << name << " in the content pack";
+        }
+        ASSERT_NE(target, nullptr) << "the money target did not open";
+    }
 
     int Showers() const
     {

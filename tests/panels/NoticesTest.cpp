@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Transform.h"
@@ -79,8 +80,25 @@ TEST_F(NoticesTest, ToastBackgroundWidensForLongTexts)
 TEST_F(NoticesTest, ToastsNeedTheirDefaultPanel)
 {
     gui->ClosePanel("UITips");
-    gui->ShowTips("nobody sees this");  // nothing, no crash
+    driver.Step();  // the closed layer goes at the end of its frame
+    const std::size_t children = container->GetTransform()->ChildCount();
+    gui->ShowTips("nobody sees this");
     driver.Step();
+    // Nothing opens in its place and no toast goes anywhere.
+    EXPECT_EQ(gui->GetPanel("UITips"), nullptr);
+    EXPECT_EQ(container->GetTransform()->ChildCount(), children);
+    // With the default panels back the same call shows the toast.
+    gui->AddDefaultPanel();
+    gui->ShowTips("now it shows", false);
+    driver.Step();
+    ASSERT_NE(gui->GetPanel("UITips"), nullptr);
+    EXPECT_TRUE(gui->GetPanel("UITips")->gameObject()->ActiveSelf());
+    auto* tips = gui->GetPanel("UITips")->gameObject()->GetComponent<UIInfoTips>();
+    ASSERT_NE(tips, nullptr);
+    const bool queuedOrShown =
+        std::find(tips->_TipStringList.begin(), tips->_TipStringList.end(), "now it shows") != tips->_TipStringList.end() ||
+        Texts() == std::vector<std::string>{"now it shows"};
+    EXPECT_TRUE(queuedOrShown);
 }
 
 TEST_F(NoticesTest, WaitIndicatorIsSharedUntilEveryPromiseSettles)

@@ -208,8 +208,10 @@ TEST_F(PanelManagerTest, CloseAllKeepsTheBottomPanel)
     auto* bottom = PushTest<FullPanel>("TestFull");
     PushTest<PlainPanel>("TestPlainB");
     ASSERT_NE(gui->PushPanel("IUIGuide", std::make_shared<NewGuide>()), nullptr);
+    ASSERT_NE(gui->PushPanel("UIGuide", std::make_shared<Guide>()), nullptr);
     ASSERT_NE(gui->PushPanel("UIReconnect"), nullptr);
     gui->CloseAllPanel();
+    EXPECT_EQ(gui->GetPanel("UIGuide"), nullptr);
     EXPECT_EQ(gui->TopPanel(), bottom);
     EXPECT_EQ(gui->GetAllPanel<IPanel>().size(), 1u);
     EXPECT_EQ(gui->GetPanel("IUIGuide"), nullptr);
@@ -289,4 +291,26 @@ TEST_F(PanelManagerTest, OpeningsOfConfiguredPanelsAreTraced)
     PushTest<PlainPanel>("TestPlainA");
     ConstValueDataProvider::GetInstance().InitJson(nullptr);
     EXPECT_EQ(traced, std::vector<std::string>{"PanelOpen:TestFull"});
+}
+
+TEST_F(PanelManagerTest, TheTutorialOverlaysStayAboveAFullScenePanelOpenedAfterThem)
+{
+    gui->AddDefaultPanel();
+    PushTest<FullPanel>("TestFull");
+    for (const char* name : {"UIGuide", "IUIGuide"}) {
+        SCOPED_TRACE(name);
+        IPanel* overlay = std::string(name) == "UIGuide"
+                              ? gui->PushPanel(name, std::make_shared<Guide>())
+                              : gui->PushPanel(name, std::make_shared<NewGuide>());
+        ASSERT_NE(overlay, nullptr);
+        // The park editor (full scene) opens while the step shows.
+        auto* editor = PushTest<FullPanel>("TestFullB");
+        EXPECT_TRUE(overlay->gameObject()->ActiveSelf());
+        EXPECT_GT(overlay->gameObject()->GetTransform()->GetSiblingIndex(),
+                  editor->GetTransform()->GetSiblingIndex());
+        EXPECT_EQ(gui->TopPanel(), editor);
+        gui->PopPanel();
+        EXPECT_EQ(gui->GetPanel(name), overlay);
+        gui->ClosePanel(name);
+    }
 }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/GameObject.h"
@@ -112,18 +114,22 @@ private:
     long long left_;
 };
 
+// Waits until a panel is open (shown), or with `closed` until it is not.
 class PanelStep : public ScenarioStep {
 public:
-    PanelStep(std::string name, double timeout) : name_(std::move(name)), timeout_(timeout) {}
+    PanelStep(std::string name, double timeout, bool open = true) : name_(std::move(name)), timeout_(timeout), open_(open)
+    {
+    }
     bool Tick(ScenarioPlayer& player) override
     {
-        if (player.PanelOpen(name_)) {
-            player.Log(fmt::format("panel {} is open", name_));
+        if (player.PanelOpen(name_) == open_) {
+            player.Log(fmt::format("panel {} is {}", name_, open_ ? "open" : "closed"));
             return true;
         }
         elapsed_ += engine::Time::UnscaledDeltaTime();
         if (elapsed_ > timeout_) {
-            player.Fail(fmt::format("line {}: panel {} did not open within {} s", line, name_, timeout_));
+            player.Fail(fmt::format("line {}: panel {} did not {} within {} s", line, name_, open_ ? "open" : "close",
+                                    timeout_));
         }
         return false;
     }
@@ -131,7 +137,40 @@ public:
 private:
     std::string name_;
     double timeout_;
+    bool open_;
     double elapsed_ = 0.0;
+};
+
+// A tap on the screen point where the main camera sees an object of the 3D scene (a parked
+// car, a building slot), lifted by a height, once the object and the camera are there.
+class TapWorldStep : public ScenarioStep {
+public:
+    TapWorldStep(std::string path, float height) : path_(std::move(path)), height_(height) {}
+    bool Tick(ScenarioPlayer& player) override
+    {
+        engine::GameObject* go = player.Find(path_);
+        engine::Camera* camera = engine::Camera::main();
+        if (!go || !go->ActiveInHierarchy() || !camera) {
+            waited_ += engine::Time::UnscaledDeltaTime();
+            if (waited_ > ScenarioCommands::PointTimeoutSeconds) {
+                player.Fail(fmt::format("line {}: tap-world {}: {} after {:.0f} s", line, path_,
+                                        !camera ? "no main camera" : "no such object shown",
+                                        ScenarioCommands::PointTimeoutSeconds));
+            }
+            return false;
+        }
+        const engine::Vector3 s =
+            camera->WorldToScreenPoint(go->GetTransform()->Position() + engine::Vector3(0.0f, height_, 0.0f));
+        player.Log(fmt::format("tap-world {}", path_));
+        engine::Input::QueueMouseButton(0, true, {s.x, s.y});
+        engine::Input::QueueMouseButton(0, false, {s.x, s.y});
+        return true;
+    }
+
+private:
+    std::string path_;
+    float height_;
+    float waited_ = 0.0f;
 };
 
 class OpenStep : public ScenarioStep {
@@ -282,6 +321,18 @@ std::vector<ScenarioCommands::Command> MakeTable()
              a.Expect(1, 2, "panel NAME [SECONDS]");
              return std::make_unique<PanelStep>(a.Word(0, "NAME"),
                                                 a.SecondsOr(1, "SECONDS", ScenarioCommands::PanelTimeoutSeconds));
+         }},
+        {"closed", "closed NAME [SECONDS]",
+         [](Args a) {
+             a.Expect(1, 2, "closed NAME [SECONDS]");
+             return std::make_unique<PanelStep>(a.Word(0, "NAME"),
+                                                a.SecondsOr(1, "SECONDS", ScenarioCommands::PanelTimeoutSeconds), false);
+         }},
+        {"tap-world", "tap-world PATH [HEIGHT]",
+         [](Args a) {
+             a.Expect(1, 2, "tap-world PATH [HEIGHT]");
+             return std::make_unique<TapWorldStep>(a.Word(0, "PATH"),
+                                                   a.Count() > 1 ? static_cast<float>(a.Seconds(1, "HEIGHT")) : 0.0f);
          }},
         {"open", "open NAME",
          [](Args a) {

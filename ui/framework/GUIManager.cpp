@@ -229,7 +229,10 @@ void GUIManager::AfterCreate(const std::string& panelName, IPanel& panel, bool i
         }
     }
     _PanelsDic[panelName] = &panel;
-    if (!isdefault && panelName != UIName::IUIGuide) {
+    // The tutorial overlays sit above the panel stack, never in it: a full-scene screen opened
+    // while a step shows (the park editor over the hub's step) leaves the step visible and
+    // its button pressable.
+    if (!isdefault && panelName != UIName::IUIGuide && panelName != UIName::UIGuide) {
         panelStack.emplace_back(&panel);
     }
 }
@@ -312,6 +315,9 @@ void GUIManager::CheckDefaultDepth()
     if (IPanel* guide = GetPanel(UIName::IUIGuide)) {
         SetDepth(guide, s + 4);
     }
+    if (IPanel* guide = GetPanel(UIName::UIGuide)) {
+        SetDepth(guide, s + 4);
+    }
     if (IPanel* reconnect = GetPanel(UIName::UIReconnect)) {
         SetDepth(reconnect, s + 5);
     }
@@ -389,8 +395,13 @@ void GUIManager::CloseAllPanel()
         engine::LogError("关闭 UIReconnect");
         PopPanel();
     }
-    const auto it = _PanelsDic.find(UIName::IUIGuide);
-    if (it != _PanelsDic.end()) {
+    // The tutorial overlays are above the stack, so they go here (the older one was stacked
+    // once and went with the pops).
+    for (const char* overlay : {UIName::IUIGuide, UIName::UIGuide}) {
+        const auto it = _PanelsDic.find(overlay);
+        if (it == _PanelsDic.end()) {
+            continue;
+        }
         IPanel* guide = it->second.Get();
         _PanelsDic.erase(it);
         if (guide) {

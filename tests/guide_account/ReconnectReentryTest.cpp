@@ -1,0 +1,38 @@
+// The re-entry after a reconnect in the game as shipped: a player still inside the stage
+// tutorial goes straight back into the tutorial stage.
+
+#include <gtest/gtest.h>
+
+#include "app/RootModel.h"
+#include "data/config/GuideDataProvider.h"
+#include "race/RaceModel.h"
+#include "tests/guide_account/GameFixture.h"
+
+using namespace guide_account_test;
+
+namespace {
+
+class ReconnectReentryTest : public GameFixture {
+protected:
+    ReconnectReentryTest() { StartGame(); }
+};
+
+TEST_F(ReconnectReentryTest, ATutorialPlayerIsPutBackIntoTheTutorialStage)
+{
+    ASSERT_NE(gui->PushPanel("IUIMain"), nullptr);
+    IPanel* before = gui->GetPanel("IUIMain");
+    auto player = Player();
+    const auto types = player->GetNewGuideFuncType();
+    ASSERT_NE(std::find(types.begin(), types.end(), 1), types.end()) << "a new player is in the stage tutorial";
+    ASSERT_LT(player->MaxCompletedMapId, GuideDataProvider::GetInstance().GetEndGuideByFuncTyps(1)->Id);
+
+    gui->OnReconnect();
+    EXPECT_NE(gui->GetPanel("IUIMain"), before) << "a fresh main menu";
+    EXPECT_NE(gui->GetPanel("RacePanel"), nullptr);
+    ASSERT_TRUE(game->gameData->Root->currentRace);
+    ASSERT_TRUE(game->gameData->Root->currentRace->mapData);
+    EXPECT_EQ(game->gameData->Root->currentRace->mapData->Id, player->CurCanPlayMapId());
+    Settle(1.0);
+}
+
+}  // namespace

@@ -466,6 +466,7 @@ TEST_F(StageFlowTest, EveryWayOutOfTheResultClosesItsReviveOffer)
         c.leave(*result);
         ASSERT_TRUE(StepUntil([&] { return !Open("UIResult") && (!c.next || Open(c.next)); }));
         EXPECT_FALSE(Open("IUIMapFuHuo"));
+        Settle(0.5);  // what the way opened loads its stage before it is closed
         if (c.next) {
             // Closing what the way opened leaves no revive for a race that is over.
             gui->ClosePanel(c.next);

@@ -91,7 +91,13 @@ void AssetsManager::LoadCore(AssetKey key, engine::AssetKind kind, IsType isType
     const std::string keyText = name ? *name : (std::get<engine::LocationPtr>(key) ? std::get<engine::LocationPtr>(key)->primaryKey : "null");
     auto op = name ? assets_.LoadAsset(*name, kind) : assets_.LoadAsset(std::get<engine::LocationPtr>(key), kind);
     const bool cacheIt = name != nullptr;
-    op->OnCompleted([this, op, keyText, cacheIt, isType, done] {
+    // The operation runs its own callback, so the callback needs no hold on it: a hold would
+    // keep a load that never finishes (the asset system reset under it) alive for good.
+    op->OnCompleted([this, weak = std::weak_ptr(op), keyText, cacheIt, isType, done] {
+        const auto op = weak.lock();
+        if (!op) {
+            return;
+        }
         std::shared_ptr<engine::Asset> result = op->Succeeded() && isType(op->Result()) ? op->Result() : nullptr;
         if (!result) {
             engine::LogWarningF("[AssetsManager] Load asset with key {0} failed.", keyText);
@@ -109,7 +115,11 @@ Orvan::Promise<std::vector<engine::LocationPtr>> AssetsManager::ListAssetsByLabe
 {
     auto op = assets_.LoadResourceLocations(key, type);
     return Orvan::Promise<std::vector<engine::LocationPtr>>([&](auto resolve, auto reject) {
-        op->OnCompleted([op, resolve, reject] {
+        op->OnCompleted([weak = std::weak_ptr(op), resolve, reject] {
+            const auto op = weak.lock();
+            if (!op) {
+                return;
+            }
             if (op->Succeeded()) {
                 resolve(op->Result());
             } else {

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+// The display language lives with the string table, the lowest folder that uses it.
+#include "data/config/ConfigEnums.h"
+
 // The game's shared enumerations of the application core. A namespace rather than a
 // class, so other folders can add theirs beside these.
 namespace CommonEnum {
@@ -42,12 +45,6 @@ enum class SendEventType : int32_t {
 enum class TimerType : int32_t {
     unkown = 0,
     Second = 1,
-};
-
-// The display language chosen at start from the system language.
-enum class LanguageUIType : int32_t {
-    Chinese = 0,
-    English = 1,
 };
 
 }  // namespace CommonEnum

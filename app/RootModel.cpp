@@ -4,7 +4,6 @@
 
 #include "app/EventManager.h"
 #include "data/config/CarDataProvider.h"
-#include "race/RaceModel.h"
 #include "engine/platform/Application.h"
 
 RootModel::RootModel(GameApplication* game) : BaseModel(game), localVersion(engine::Application::Version()) {}
@@ -36,6 +35,24 @@ void RootModel::ThrowIfRacing() const
     }
 }
 
+namespace {
+std::shared_ptr<IRaceMaker>& InstalledMaker()
+{
+    static std::shared_ptr<IRaceMaker> maker;
+    return maker;
+}
+}  // namespace
+
+void RootModel::InstallRaceMaker(std::shared_ptr<IRaceMaker> maker) { InstalledMaker() = std::move(maker); }
+
+IRaceMaker& RootModel::Maker()
+{
+    if (!InstalledMaker()) {
+        throw std::logic_error("no race maker: the race folder's types are not registered");
+    }
+    return *InstalledMaker();
+}
+
 std::shared_ptr<RaceModel> RootModel::StartMapRace(std::shared_ptr<Maps> map)
 {
     ThrowIfRacing();
@@ -45,20 +62,20 @@ std::shared_ptr<RaceModel> RootModel::StartMapRace(std::shared_ptr<Maps> map)
 std::shared_ptr<RaceModel> RootModel::StartMapRace(std::shared_ptr<Maps> map, int32_t carId)
 {
     ThrowIfRacing();
-    currentRace = std::make_shared<RaceModel>(game, std::move(map), CarDataProvider::GetInstance().GetDataById(carId));
+    currentRace = Maker().StageRace(game, std::move(map), CarDataProvider::GetInstance().GetDataById(carId));
     return currentRace;
 }
 
 std::shared_ptr<RaceModel> RootModel::StartEditMapRace(std::shared_ptr<EditModel> map, int32_t carId)
 {
     ThrowIfRacing();
-    currentRace = std::make_shared<RaceModel>(game, std::move(map), CarDataProvider::GetInstance().GetDataById(carId));
+    currentRace = Maker().CustomStageRace(game, std::move(map), CarDataProvider::GetInstance().GetDataById(carId));
     return currentRace;
 }
 
 std::shared_ptr<RaceModel> RootModel::StartRace(std::shared_ptr<MapEdit> map, std::shared_ptr<GDCar> car)
 {
     ThrowIfRacing();
-    currentRace = std::make_shared<RaceModel>(game, std::move(map), std::move(car));
+    currentRace = Maker().ParkRace(game, std::move(map), std::move(car));
     return currentRace;
 }

@@ -44,7 +44,7 @@
 #include "park/UISelectCarView.h"
 #include "race/UIChallengeRaceData.h"
 #include "race/RegisterRaceTypes.h"
-#include "race/UIChallengeRaceController.h"
+#include "park/UIChallengeRaceController.h"
 #include "race/UIChallengeRaceLoseController.h"
 #include "race/UIZhuanPanLose.h"
 #include "ui/framework/GUIManager.h"
@@ -114,6 +114,7 @@ void RegisterParkScreens()
     GUIManager::RegisterScreen<UILogController>("UILog");
     GUIManager::RegisterScreen<UIParkingMapController>("UIParkingMap");
     GUIManager::RegisterScreen<UIChallengeController>("UIChallenge");
+    GUIManager::RegisterScreen<UIChallengeRaceController>("UIChallengeRace");
     GUIManager::RegisterScreen<UIBuildMenuController>("UIBuildMenu");
     GUIManager::RegisterScreen<UIBuildMenuCreateController>("UIBuildMenuCreate");
     GUIManager::RegisterScreen<UIBuildLevelUpController>("UIBuildLevelUp");

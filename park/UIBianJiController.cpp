@@ -33,7 +33,6 @@
 #include "park/DragScene.h"
 #include "park/MeParkingMapBuildingController.h"
 #include "park/NewBianJiMapData.h"
-#include "park/ParkDriveControls.h"
 #include "park/UIBianJiRaceController.h"
 #include "park/UIMainController.h"
 #include "park/UIMapEditScene.h"
@@ -69,33 +68,10 @@ constexpr PanelPath kPaths[] = {
 
 const BaseConfig* Config() { return ConstValueDataProvider::GetInstance().BaseConfig().get(); }
 
-void PlaySound(const std::string& name)
-{
-    if (auto* music = MusicManager::GetInstance(); music && !name.empty()) {
-        music->PlaySoundEffect(name, 0.0f, false, 0.5f);
-    }
-}
-
 void Show(const engine::Ref<engine::GameObject>& go, bool on)
 {
     if (engine::GameObject* o = go.Get()) {
         o->SetActive(on);
-    }
-}
-
-const char* GearName(int32_t g)
-{
-    switch (g) {
-    case 0:
-        return "P";
-    case 1:
-        return "R";
-    case 2:
-        return "N";
-    case 3:
-        return "D";
-    default:
-        return "";
     }
 }
 
@@ -142,10 +118,7 @@ void UIBianJiController::Awake()
     UITools::onAddClick(btnSave.Get(), [this] { OnSave(); });
     UITools::onAddClick(btnLeftRaceStop.Get(), [this] { OnRaceStop(); });
     UITools::onAddClick(btnRightRaceStop.Get(), [this] { OnRaceStop(); });
-    if (auto* op = scriptUIRaceOperation.Get()) {
-        op->SetFunc([this] { OnStop(); }, [this] { OnYouMenUp(); }, [this] { OnYouMenDown(); }, [this] { OnShaCheUp(); },
-                    [this] { OnShaCheDown(); }, [this](float v) { OnLever(v); });
-    }
+    BindControls();
 }
 
 void UIBianJiController::OnShow(GameApplication* g, std::shared_ptr<UIBianJiData> data)
@@ -256,7 +229,7 @@ void UIBianJiController::ShowEdit(bool inInitCam)
         camerPos = engine::Vector3(at.x - 13.0f, 40.0f, at.z);
     }
     _curCar = nullptr;
-    _curCarScript = nullptr;
+    Drive(nullptr);
     isChangeLookCar = false;
     isClickCar = false;
     Show(rectRace, false);
@@ -289,7 +262,7 @@ void UIBianJiController::ShowRace(const std::shared_ptr<GDCar>& car)
     uIEditType = UIEditType::EditRace;
     if (scene) {
         scene->SetUIEditType(UIEditType::EditRace, engine::Vector3(0.0f), false);
-        _curCarScript = scene->GetCarByGDCar(car);
+        Drive(scene->GetCarByGDCar(car));
     }
     isChangeLookCar = false;
     CarController* driven = _curCarScript.Get();
@@ -299,10 +272,7 @@ void UIBianJiController::ShowRace(const std::shared_ptr<GDCar>& car)
     }
     currentRotateX = 70.0f;
     currentRotateY = 90.0f - driven->GetTransform()->EulerAngles().y;
-    if (CameraPlaceHolder* ph = CameraPH.Get()) {
-        ph->GetTransform()->SetPosition(CameraTarget());
-        AimCamera();
-    }
+    FollowPlace(CameraPH.Get(), driven);
 }
 
 void UIBianJiController::RefreshWarn()
@@ -312,81 +282,26 @@ void UIBianJiController::RefreshWarn()
     UITools::setLabelText(labWarn.Get(), StringConfDataProvider::GetInstance().GetValue(inZone ? "Txt_EditNoSave" : "Txt_EditMode"));
 }
 
-engine::Vector3 UIBianJiController::CameraTarget() const
+void UIBianJiController::Drive(CarController* car)
 {
-    const engine::Transform* body = BodyOf(_curCarScript.Get());
-    if (!body) {
-        return engine::Vector3(0.0f);
-    }
-    const engine::Quaternion turn = engine::EulerToQuaternion({currentRotateX, currentRotateY, 0.0f});
-    return body->TransformPoint(turn * engine::Vector3(0.0f, 0.0f, -currentZoomDelta));
-}
-
-void UIBianJiController::AimCamera()
-{
-    const engine::Transform* body = BodyOf(_curCarScript.Get());
-    if (CameraPlaceHolder* ph = CameraPH.Get(); ph && body) {
-        ph->GetTransform()->LookAt(body->Position() + engine::Vector3(0.0f, 0.5f, 0.0f));
-    }
+    _curCarScript = car;
+    carMaterialScript = car ? car->GetGameObject()->GetComponent<CarMaterials>() : nullptr;
 }
 
 void UIBianJiController::FixedUpdate()
 {
-    if (uIEditType != UIEditType::EditRace || !_curCarScript || isChangeLookCar || !CameraPH) {
+    if (uIEditType != UIEditType::EditRace || !_curCarScript || isChangeLookCar) {
         return;
     }
-    ParkDriveControls::Follow(*CameraPH->GetTransform(), CameraTarget(), cameraMoveSpeed);
-    AimCamera();
-}
-
-void UIBianJiController::ZoomCamera(float delta)
-{
-    currentZoomDelta = ParkDriveControls::Zoomed(currentZoomDelta, delta, minZoom, maxZoom);
-}
-
-void UIBianJiController::RotateCamera(float dx, float dy)
-{
-    ParkDriveControls::Rotate(currentRotateX, currentRotateY, dx, dy, minRotateX, maxRotateX);
-}
-
-void UIBianJiController::OnSteeringWheelAngleChanged(float degrees)
-{
-    ParkDriveControls::Steer(raceCarModel.get(), degrees);
+    FollowCar();
 }
 
 int32_t UIBianJiController::Gear() const { return raceCarModel ? raceCarModel->GearValue : 0; }
 
-void UIBianJiController::OnYouMenDown() { ParkDriveControls::Throttle(raceCarModel.get(), true); }
-
-void UIBianJiController::OnYouMenUp() { ParkDriveControls::Throttle(raceCarModel.get(), false); }
-
-void UIBianJiController::OnShaCheDown()
+void UIBianJiController::OnShifted(int32_t g)
 {
-    ParkDriveControls::Brake(raceCarModel.get(), true);
-    if (CarController* car = _curCarScript.Get()) {
-        if (auto* looks = car->GetGameObject()->GetComponent<CarMaterials>()) {
-            looks->ShowLight(true);
-        }
-    }
-}
-
-void UIBianJiController::OnShaCheUp()
-{
-    ParkDriveControls::Brake(raceCarModel.get(), false);
-    if (CarController* car = _curCarScript.Get()) {
-        if (auto* looks = car->GetGameObject()->GetComponent<CarMaterials>()) {
-            looks->ShowLight(false);
-        }
-    }
-}
-
-void UIBianJiController::OnLever(float value)
-{
-    const int32_t g = static_cast<int32_t>(std::lround(value));
     IsChangedDang = true;
-    ParkDriveControls::Shift(raceCarModel.get(), g);
-    const BaseConfig* c = Config();
-    PlaySound(c ? c->Sound_huandang : std::string());
+    PlayGearSound();
     if (g == static_cast<int32_t>(RaceGearValue::P) && _curCar) {
         GUIManager* gui = game ? game->guiManager : nullptr;
         if (GameDataManager::GetInstance().GetGameDataTypeByGDCar(_curCar) == GameDataType::EnterPackingCar) {
@@ -408,10 +323,7 @@ void UIBianJiController::OnLever(float value)
             Invoke([this] { ShowCloseGuide(); }, GuideDelaySeconds);
         }
     }
-    if (game && game->traceManager) {
-        const int32_t mapId = raceModel && raceModel->mapEdit ? raceModel->mapEdit->Id : 0;
-        game->traceManager->ReportLog("Shift", {{"dang", std::string(GearName(g))}, {"mapId", mapId}});
-    }
+    TraceShift(g);
 }
 
 void UIBianJiController::ShowCloseGuide()
@@ -611,7 +523,7 @@ void UIBianJiController::ChangeLookCar(const std::shared_ptr<GDCar>& car)
     if (!next) {
         return;
     }
-    _curCarScript = next;
+    Drive(next);
     currentRotateY -= next->GetTransform()->EulerAngles().y;
     endChangeCarV3 = BodyOf(next)->Position() + engine::Vector3(0.0f, 0.5f, 0.0f);
     _curCar = car;

@@ -9,7 +9,7 @@
 #include "engine/Ref.h"
 #include "park/MeEditParkingMapScene.h"
 #include "park/ParkPanelData.h"
-#include "race/RaceControlOwners.h"
+#include "race/RaceScreen.h"
 #include "ui/framework/IPanel.h"
 #include "ui/screens/PanelPath.h"
 
@@ -29,19 +29,21 @@ class Text;
 // shifting into P outside a no-parking zone stores the car's pose at once, on the server and
 // in the working copy. From here the owner leaves to the hub (once the editor tutorial is
 // finished) or goes to the validation drive.
-class UIBianJiController : public PanelController<UIBianJiData>,
-                           public IPanelNeedCamera,
-                           public ISheeringWheelOwner,
-                           public ICameraTouchOwner {
+class UIBianJiController : public PanelController<UIBianJiData>, public RaceScreen {
 public:
+    // The drive mode's camera turns round the car's body from a pitch of 70 degrees.
+    UIBianJiController() : RaceScreen({.globalEvents = false, .brakeLights = true})
+    {
+        aroundBody = true;
+        currentRotateX = 70.0f;
+    }
+
     static std::span<const PanelPath> Paths();
 
-    // Bound children.
-    engine::Ref<CameraPlaceHolder> CameraPH;
+    // Bound children (the camera anchor and the controls are the race screen's).
     engine::Ref<engine::Text> labWarn;
     engine::Ref<engine::GameObject> rectShow;
     engine::Ref<engine::GameObject> rectRace;
-    engine::Ref<UIRaceOperation> scriptUIRaceOperation;
     engine::Ref<engine::Button> btnStop;
     engine::Ref<engine::Button> btnSave;
     engine::Ref<engine::Button> btnLeftRaceStop;
@@ -52,18 +54,12 @@ public:
     // Runtime.
     engine::Ref<MeEditParkingMapScene> scene;
     UIEditType uIEditType = UIEditType::EditShow;
-    GameApplication* game = nullptr;
     std::shared_ptr<GDCar> _curCar;
-    engine::Ref<CarController> _curCarScript;
-    std::shared_ptr<RaceCarModel> raceCarModel;
-    std::shared_ptr<RaceModel> raceModel;
+    // The driven car goes by this screen's name too.
+    engine::Ref<CarController>& _curCarScript = carScript;
     bool isEditGuided = false;
     engine::Vector3 camerPos{0.0f};
     bool IsChangedDang = false;
-    float maxZoom = 25.0f, minZoom = 15.0f, currentZoomDelta = 20.0f;
-    float maxRotateX = 90.0f, minRotateX = 30.0f, currentRotateX = 70.0f;
-    float currentRotateY = 0.0f;
-    float cameraMoveSpeed = 4.0f;
     bool isChangeLookCar = false;
     engine::Vector3 starChangeCarV3{0.0f}, endChangeCarV3{0.0f};
     float cameraCarDisX = 0.0f, cameraCarDisZ = 0.0f, cameraCarDisY = 0.0f;
@@ -74,10 +70,7 @@ public:
     static constexpr float TapSeconds = 1.0f;
     static constexpr float GuideDelaySeconds = 0.3f;
 
-    bool FullScene() const override { return true; }
-    MaskType ShowMask() const override { return MaskType::NoMask; }
     std::string UIname() const override { return "UIBianJi"; }
-    CameraPlaceHolder* GetCameraPlaceHolder() const override { return CameraPH.Get(); }
 
     void Awake() override;
     void OnShow(GameApplication* g, std::shared_ptr<UIBianJiData> data) override;
@@ -86,35 +79,28 @@ public:
     void Update() override;
     void FixedUpdate() override;
 
-    // The camera pad and the steering wheel.
-    void ZoomCamera(float delta) override;
-    void RotateCamera(float dx, float dy) override;
-    void OnSteeringWheelAngleChanged(float degrees) override;
-    RaceCarModel* SheeringWheelCar() const override { return _curCarScript ? raceCarModel.get() : nullptr; }
-
-    // The buttons and the control callbacks.
-    void OnStop();
+    // The buttons and the controls' stop.
+    void OnStop() override;
     void OnSave();
     void OnRaceStop();
-    void OnYouMenDown();
-    void OnYouMenUp();
-    void OnShaCheDown();
-    void OnShaCheUp();
-    void OnLever(float value);
 
     void ShowEdit(bool inInitCam);
     void ShowRace(const std::shared_ptr<GDCar>& car);
     void RefreshWarn();
     // Where the drive camera aims to be: behind the driven car's body at the zoom and angles.
-    engine::Vector3 CameraTarget() const;
+    engine::Vector3 CameraTarget() const { return FollowTarget(carScript.Get()); }
+
+protected:
+    void OnShifted(int32_t gear) override;
 
 private:
+    // The car the drive mode drives (its brake lights with it), or none.
+    void Drive(CarController* car);
     void OnEventChanged(IEventType kind, const std::any& payload);
     void Unsubscribe();
     void ReturnToShow();
     void ShowCloseGuide();
     void ChangeLookCar(const std::shared_ptr<GDCar>& car);
-    void AimCamera();
     void FollowTaps();
     engine::GameObject* CarHit(engine::Vector3& where) const;
     int32_t Gear() const;

@@ -23,23 +23,9 @@ constexpr PanelPath kWinPaths[] = {
     {"Anchor/effectEnglish", "SkeletonAnimation"},
 };
 
-void PlayLoseSound()
-{
-    const BaseConfig* c = ConstValueDataProvider::GetInstance().BaseConfig().get();
-    if (auto* music = MusicManager::GetInstance(); music && c && !c->Sound_game_lose.empty()) {
-        music->PlaySoundEffect(c->Sound_game_lose, 0.0f, false, 0.5f);
-    }
-}
-
 }  // namespace
 
-void UIBianJiLoseController::OnShow(GameApplication* g, std::shared_ptr<UIBianJiLoseData>)
-{
-    game = g;
-    PlayLoseSound();
-}
-
-void UIBianJiLoseController::OnHide()
+void UIBianJiLoseController::OnClosed()
 {
     GUIManager* gui = game ? game->guiManager : nullptr;
     if (!gui) {
@@ -54,13 +40,7 @@ void UIBianJiLoseController::OnHide()
     gui->PushPanel<UIBianJiController>("UIBianJi", data);
 }
 
-void UIBianJiRaceLoseController::OnShow(GameApplication* g, std::shared_ptr<UIBianJiRaceLoseData>)
-{
-    game = g;
-    PlayLoseSound();
-}
-
-void UIBianJiRaceLoseController::OnHide()
+void UIBianJiRaceLoseController::OnClosed()
 {
     GUIManager* gui = game ? game->guiManager : nullptr;
     if (!gui) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/Ref.h"
+#include "race/RaceLossDialog.h"
 #include "race/RaceResultData.h"
 #include "ui/framework/IPanel.h"
 #include "ui/screens/PanelPath.h"
@@ -12,31 +13,24 @@ namespace engine {
 class SkeletonAnimation;
 }
 
-// The park editor's loss dialog "UIBianJiLose": the driven car hit something. It has no
-// buttons; a tap on its mask closes it, and then the editor starts again driving the same
-// car from its stored pose.
-class UIBianJiLoseController : public PanelController<UIBianJiLoseData> {
+// The park editor's loss dialog "UIBianJiLose": the driven car hit something. Closed, the
+// editor starts again driving the same car from its stored pose.
+class UIBianJiLoseController : public RaceLossDialog<UIBianJiLoseData> {
 public:
-    GameApplication* game = nullptr;
-
-    bool FullScene() const override { return false; }
-    MaskType ShowMask() const override { return MaskType::ShowMaskAndClick; }
     std::string UIname() const override { return "UIBianJiLose"; }
-    void OnShow(GameApplication* g, std::shared_ptr<UIBianJiLoseData> data) override;
-    void OnHide() override;
+
+protected:
+    void OnClosed() override;
 };
 
-// The validation drive's loss dialog "UIBianJiRaceLose": closed by a tap on its mask, it
-// starts a new drive (without the intro mask).
-class UIBianJiRaceLoseController : public PanelController<UIBianJiRaceLoseData> {
+// The validation drive's loss dialog "UIBianJiRaceLose": closed, it starts a new drive
+// (without the intro mask).
+class UIBianJiRaceLoseController : public RaceLossDialog<UIBianJiRaceLoseData> {
 public:
-    GameApplication* game = nullptr;
-
-    bool FullScene() const override { return false; }
-    MaskType ShowMask() const override { return MaskType::ShowMaskAndClick; }
     std::string UIname() const override { return "UIBianJiRaceLose"; }
-    void OnShow(GameApplication* g, std::shared_ptr<UIBianJiRaceLoseData> data) override;
-    void OnHide() override;
+
+protected:
+    void OnClosed() override;
 };
 
 struct UIBianJiTiaoZhanWinData {};

@@ -25,7 +25,6 @@
 #include "engine/ui/Button.h"
 #include "park/MeEditParkingMapScene.h"
 #include "park/NewBianJiMapData.h"
-#include "park/ParkDriveControls.h"
 #include "park/ParkSceneTools.h"
 #include "park/UIBianJiController.h"
 #include "park/UIBianJiDialogs.h"
@@ -74,32 +73,11 @@ constexpr PanelPath kPaths[] = {
 
 const BaseConfig* Config() { return ConstValueDataProvider::GetInstance().BaseConfig().get(); }
 
-void PlaySound(const std::string& name)
-{
-    if (auto* music = MusicManager::GetInstance(); music && !name.empty()) {
-        music->PlaySoundEffect(name, 0.0f, false, 0.5f);
-    }
-}
-
 void Show(const engine::Ref<engine::GameObject>& go, bool on)
 {
     if (engine::GameObject* o = go.Get()) {
         o->SetActive(on);
     }
-}
-
-void TagTree(engine::Transform* t, const std::string& tag)
-{
-    t->GetGameObject()->SetTag(tag);
-    for (auto* c : t->Children()) {
-        TagTree(c, tag);
-    }
-}
-
-const char* GearName(int32_t g)
-{
-    static const char* const names[] = {"P", "R", "N", "D"};
-    return g >= 0 && g <= 3 ? names[g] : "";
 }
 
 DragScene* ParkRig()
@@ -116,7 +94,6 @@ void UIBianJiRaceController::Awake()
 {
     engine::GameObject* root = GetGameObject();
     CameraPH = PanelChild<CameraPlaceHolder>(root, "CameraPH");
-    parkingSlotArrow = PanelChildObject(root, "parkingSlotArrow");
     sceneScript = PanelChild<MeEditParkingMapScene>(root, "BianJiScene");
     scriptUIArrow = PanelChild<UIArrow>(root, "Anchor/UIArrow");
     scriptUIRaceOperation = PanelChild<UIRaceOperation>(root, "Anchor/Operation");
@@ -130,10 +107,7 @@ void UIBianJiRaceController::Awake()
     maskPanel = PanelChildObject(root, "Anchor/maskPanel");
     btnClosedMaskPanel = PanelChild<engine::Button>(root, "Anchor/maskPanel/btnClosedMaskPanel");
 
-    if (auto* op = scriptUIRaceOperation.Get()) {
-        op->SetFunc([this] { OnStop(); }, [this] { OnYouMenUp(); }, [this] { OnYouMenDown(); }, [this] { OnShaCheUp(); },
-                    [this] { OnShaCheDown(); }, [this](float v) { OnLever(v); });
-    }
+    BindControls();
     UITools::onAddClick(btnBtnLeftStop.Get(), [this] { OnStop(); });
     UITools::onAddClick(btnBtnRightStop.Get(), [this] { OnStop(); });
     UITools::onAddClick(btnSave.Get(), [this] { OnMarkMapValidated(); });
@@ -141,12 +115,7 @@ void UIBianJiRaceController::Awake()
     if (auto* b = btnSave.Get()) {
         b->GetGameObject()->SetActive(GameDataManager::GetInstance().IsTest);
     }
-    if (engine::GameObject* arrow = parkingSlotArrow.Get()) {
-        arrow->SetActive(false);
-        if (auto* ui = scriptUIArrow.Get()) {
-            ui->ArrowObj = arrow;
-        }
-    }
+    UseSlotArrow(PanelChildObject(root, "parkingSlotArrow"));
 }
 
 void UIBianJiRaceController::OnShow(GameApplication* g, std::shared_ptr<UIBianJiRaceData> data)
@@ -208,29 +177,11 @@ void UIBianJiRaceController::OnShow(GameApplication* g, std::shared_ptr<UIBianJi
 void UIBianJiRaceController::PlaceTestCar()
 {
     MeEditParkingMapScene* view = sceneScript.Get();
-    StageController* map = _MapScript.Get();
     const auto row = testCar ? CarDataProvider::GetInstance().GetDataById(testCar->TemplateId) : nullptr;
-    if (!view || !map || !map->initPoint || !row || !raceModel) {
+    auto t = view && row ? ParkSceneTools::Cached(game, row->PrefabUrl()) : nullptr;
+    if (!t || !RaceScreen::PlaceCar(*t, view->GetTransform(), CarSetup::ParkRace(testCar))) {
         engine::LogError("UIBianJiRace: no start point or test car template; the drive has no car");
         return;
-    }
-    auto t = ParkSceneTools::Cached(game, row->PrefabUrl());
-    if (!t) {
-        return;
-    }
-    engine::GameObject* car = engine::Instantiate(*t, view->GetTransform(), false);
-    engine::Transform* init = map->initPoint->GetTransform();
-    car->GetTransform()->SetPositionAndRotation(init->Position(), init->Rotation());
-    car->SetActive(true);
-    TagTree(car->GetTransform(), "Car");
-    if (auto* looks = car->GetComponent<CarMaterials>()) {
-        looks->SetData(game, testCar);
-    }
-    _curCarScript = car->GetComponent<CarController>();
-    if (CarController* drive = _curCarScript.Get()) {
-        drive->gDCar = testCar;
-        drive->BindModel(raceModel, raceCarModel);
-        drive->SetEnabled(true);
     }
     // The owner's cars stand in the way as in a challenge of this park: driving into one
     // ends the drive, so a layout that only passes through them is not proven.
@@ -239,15 +190,9 @@ void UIBianJiRaceController::PlaceTestCar()
             ObstacaleController::AddToParkedCar(*obj);
         }
     }
-    for (ObstacaleController* obstacle : view->GetComponentsInChildren<ObstacaleController>(true)) {
-        obstacle->mtype = RaceUIType::BianJiRace;
-        obstacle->raceModel = raceModel;
-    }
+    ArmObstacles(view->GetGameObject(), RaceUIType::BianJiRace, true);
+    StartParkingTest(false);
     raceModel->RaceStart();
-    if (CameraPlaceHolder* ph = CameraPH.Get(); ph && _curCarScript) {
-        ph->GetTransform()->SetPosition(CameraTarget());
-        AimCamera();
-    }
 }
 
 void UIBianJiRaceController::OnHide()
@@ -285,84 +230,10 @@ void UIBianJiRaceController::ShowMarkers()
     Show(rectRightRed1, on);
 }
 
-engine::Vector3 UIBianJiRaceController::CameraTarget() const
-{
-    const CarController* car = _curCarScript.Get();
-    if (!car) {
-        return engine::Vector3(0.0f);
-    }
-    const engine::Quaternion turn = engine::EulerToQuaternion({currentRotateX, currentRotateY, 0.0f});
-    return car->GetTransform()->TransformPoint(turn * engine::Vector3(0.0f, 0.0f, -currentZoomDelta));
-}
-
-void UIBianJiRaceController::AimCamera()
-{
-    const CarController* car = _curCarScript.Get();
-    if (CameraPlaceHolder* ph = CameraPH.Get(); ph && car) {
-        engine::Vector3 look = car->chenshen ? car->chenshen->Position() : car->GetTransform()->Position();
-        look.y += 0.5f;
-        ph->GetTransform()->LookAt(look);
-    }
-}
-
-void UIBianJiRaceController::FixedUpdate()
-{
-    if (!_curCarScript || !CameraPH) {
-        return;
-    }
-    ParkDriveControls::Follow(*CameraPH->GetTransform(), CameraTarget(), cameraMoveSpeed);
-    AimCamera();
-}
-
-void UIBianJiRaceController::ZoomCamera(float delta)
-{
-    currentZoomDelta = ParkDriveControls::Zoomed(currentZoomDelta, delta, minZoom, maxZoom);
-}
-
-void UIBianJiRaceController::RotateCamera(float dx, float dy)
-{
-    ParkDriveControls::Rotate(currentRotateX, currentRotateY, dx, dy, minRotateX, maxRotateX);
-}
-
-void UIBianJiRaceController::OnSteeringWheelAngleChanged(float degrees)
-{
-    ParkDriveControls::Steer(raceCarModel.get(), degrees);
-}
-
-void UIBianJiRaceController::OnYouMenDown() { ParkDriveControls::Throttle(raceCarModel.get(), true); }
-
-void UIBianJiRaceController::OnYouMenUp() { ParkDriveControls::Throttle(raceCarModel.get(), false); }
-
-void UIBianJiRaceController::OnShaCheDown()
-{
-    ParkDriveControls::Brake(raceCarModel.get(), true);
-}
-
-void UIBianJiRaceController::OnShaCheUp()
-{
-    ParkDriveControls::Brake(raceCarModel.get(), false);
-}
-
-void UIBianJiRaceController::OnLever(float value)
-{
-    const int32_t g = static_cast<int32_t>(std::lround(value));
-    ParkDriveControls::Shift(raceCarModel.get(), g);
-    const BaseConfig* c = Config();
-    PlaySound(c ? c->Sound_huandang : std::string());
-    if (game && game->traceManager) {
-        const int32_t mapId = raceModel && raceModel->mapEdit ? raceModel->mapEdit->Id : 0;
-        game->traceManager->ReportLog("Shift", {{"dang", std::string(GearName(g))}, {"mapId", mapId}});
-    }
-}
-
 void UIBianJiRaceController::OnStop()
 {
-    if (!game || !game->guiManager) {
-        return;
-    }
-    auto data = std::make_shared<UIGamePauseBianJiData>();
     GameApplication* g = game;
-    data->onClosed = [g] {
+    UIGamePauseBianJiController::Open(g, [g] {
         if (!g || !g->guiManager) {
             return;
         }
@@ -375,43 +246,12 @@ void UIBianJiRaceController::OnStop()
             editor->car = cars.empty() ? nullptr : cars.front();
         }
         g->guiManager->PushPanel<UIBianJiController>("UIBianJi", editor);
-    };
-    game->guiManager->PushPanel<UIGamePauseBianJiController>("UIGamePauseBianJi", data);
+    });
 }
 
-void UIBianJiRaceController::Update()
+void UIBianJiRaceController::OnParked(const ParkingTest::Result&)
 {
-    if (raceModel && raceModel->State == RaceState::Running) {
-        RunParkingTest();
-    }
-}
-
-void UIBianJiRaceController::RunParkingTest()
-{
-    StageController* map = _MapScript.Get();
-    CarController* car = _curCarScript.Get();
-    if (!map || !car || targetIndex < 0 || targetIndex >= static_cast<int32_t>(map->targets.size())) {
-        return;
-    }
-    CarspotController* slot = map->targets[static_cast<std::size_t>(targetIndex)].Get();
-    engine::BoxCollider* box = slot ? slot->SlotBox() : nullptr;
-    if (!box) {
-        return;
-    }
-    ParkingTest::PointArrow(parkingSlotArrow.Get(), scriptUIArrow.Get(), *slot);
-    if (!ParkingTest::AllInside(*box, car->WorldBoundPoints())) {
-        slot->UpdateStatus(game, CarspotState::Target, false);
-        return;
-    }
-    slot->UpdateStatus(game, CarspotState::Completed, false);
-    if (!raceCarModel || raceCarModel->GearValue != static_cast<int32_t>(RaceGearValue::P)) {
-        return;
-    }
-    slot->SetPackingSucc(game);
-    if (auto* op = scriptUIRaceOperation.Get()) {
-        op->SetParkingSlotFinished(targetIndex);
-    }
-    targetIndex += 1;
+    // Only the first target counts: parked in it, the drive is done.
     raceModel->CompleteBianJiRace();
     OnMarkMapValidated();
 }

@@ -7,7 +7,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "race/RaceControlOwners.h"
+#include "race/RaceScreen.h"
 #include "ui/framework/IPanel.h"
 #include "ui/screens/PanelPath.h"
 
@@ -34,18 +34,18 @@ struct UIBianJiRaceData {
 // cars at their stored poses, into the park's first target slot and shifts into P; the
 // layout is then marked valid on the server and the win dialog leads back to the hub. A
 // collision opens the loss dialog, which starts a new drive.
-class UIBianJiRaceController : public PanelController<UIBianJiRaceData>,
-                               public IPanelNeedCamera,
-                               public ISheeringWheelOwner,
-                               public ICameraTouchOwner {
+class UIBianJiRaceController : public PanelController<UIBianJiRaceData>, public RaceScreen {
 public:
+    // Steering and brake reach no event hub and the brake lights stay off; the gear is
+    // traced as "Shift".
+    UIBianJiRaceController() : RaceScreen({.globalEvents = false, .brakeLights = false}) {}
+
     static std::span<const PanelPath> Paths();
 
-    // Bound children.
-    engine::Ref<CameraPlaceHolder> CameraPH;
-    engine::Ref<engine::GameObject> parkingSlotArrow;
-    engine::Ref<UIArrow> scriptUIArrow;
-    engine::Ref<UIRaceOperation> scriptUIRaceOperation;
+    // Bound children (the camera anchor, the controls and the slot arrow are the race
+    // screen's, the slot arrows by this screen's names too).
+    engine::Ref<engine::GameObject>& parkingSlotArrow = objParkingSlotArrow;
+    engine::Ref<UIArrow>& scriptUIArrow = uiArrow;
     engine::Ref<engine::GameObject> rectLeftRed1;
     engine::Ref<engine::GameObject> rectRightRed1;
     engine::Ref<engine::Button> btnBtnLeftStop;
@@ -57,55 +57,37 @@ public:
     engine::Ref<engine::GameObject> maskPanel;
     engine::Ref<MeEditParkingMapScene> sceneScript;
 
-    // Runtime.
-    GameApplication* game = nullptr;
-    engine::Ref<StageController> _MapScript;
-    engine::Ref<CarController> _curCarScript;
+    // Runtime: the park's stage and the test car go by this screen's names too.
+    engine::Ref<StageController>& _MapScript = stageController;
+    engine::Ref<CarController>& _curCarScript = carScript;
     std::shared_ptr<GDCar> testCar;
-    std::shared_ptr<RaceModel> raceModel;
-    std::shared_ptr<RaceCarModel> raceCarModel;
-    float maxZoom = 25.0f, minZoom = 15.0f, currentZoomDelta = 20.0f;
-    float maxRotateX = 90.0f, minRotateX = 30.0f, currentRotateX = 75.0f;
-    float currentRotateY = 0.0f;
-    int32_t targetIndex = 0;
-    float cameraMoveSpeed = 4.0f;
 
     // The test car entity's id; it lives on the client only.
     static constexpr const char* TestCarId = "test";
 
-    bool FullScene() const override { return true; }
-    MaskType ShowMask() const override { return MaskType::NoMask; }
     std::string UIname() const override { return "UIBianJiRace"; }
-    CameraPlaceHolder* GetCameraPlaceHolder() const override { return CameraPH.Get(); }
 
     void Awake() override;
     void OnShow(GameApplication* g, std::shared_ptr<UIBianJiRaceData> data) override;
     void OnHide() override;
     void OnDestroy() override { Unsubscribe(); }
-    void Update() override;
-    void FixedUpdate() override;
+    // No clock and no frame-rate samples: the parking test alone.
+    void Update() override { RaceFrame(0.0f, false); }
+    void FixedUpdate() override { FollowCar(); }
 
-    void ZoomCamera(float delta) override;
-    void RotateCamera(float dx, float dy) override;
-    void OnSteeringWheelAngleChanged(float degrees) override;
-    RaceCarModel* SheeringWheelCar() const override { return _curCarScript ? raceCarModel.get() : nullptr; }
-
-    void OnStop();
-    void OnYouMenDown();
-    void OnYouMenUp();
-    void OnShaCheDown();
-    void OnShaCheUp();
-    void OnLever(float value);
+    void OnStop() override;
     // Marks the layout valid (the completed drive and the test button).
     void OnMarkMapValidated();
 
-    engine::Vector3 CameraTarget() const;
+    engine::Vector3 CameraTarget() const { return FollowTarget(carScript.Get()); }
+
+protected:
+    void OnParked(const ParkingTest::Result& result) override;
+    void OnShifted(int32_t gear) override { ReportShift(gear); }
 
 private:
     void PlaceTestCar();
-    void RunParkingTest();
     void ShowMarkers();
-    void AimCamera();
     void OnSharedChanged(GameDataType kind, const std::any& payload);
     void Unsubscribe();
     bool subscribed_ = false;

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "race/RaceModel.h"
+#include "race/UIGamePauseController.h"
 #include "ui/framework/GUIManager.h"
 #include "ui/screens/PanelChild.h"
 #include "ui/widgets/UITools.h"
@@ -27,11 +28,6 @@ constexpr PanelPath kPaths[] = {
     {"Anchor/btn_jixu/lab", "Text"},
 };
 
-std::shared_ptr<RaceModel> CurrentRace(GameApplication* game)
-{
-    return game && game->gameData && game->gameData->Root ? game->gameData->Root->currentRace : nullptr;
-}
-
 }  // namespace
 
 std::span<const PanelPath> UIGamePauseBianJiController::Paths() { return kPaths; }
@@ -42,29 +38,31 @@ void UIGamePauseBianJiController::Awake()
     UITools::onAddClick(PanelChild<engine::Button>(GetGameObject(), "Anchor/btn_jixu"), [this] { OnContinue(); });
 }
 
+void UIGamePauseBianJiController::Open(GameApplication* game, std::function<void()> onClosed)
+{
+    if (!game || !game->guiManager) {
+        return;
+    }
+    auto data = std::make_shared<UIGamePauseBianJiData>();
+    data->onClosed = std::move(onClosed);
+    game->guiManager->PushPanel<UIGamePauseBianJiController>("UIGamePauseBianJi", data);
+}
+
 void UIGamePauseBianJiController::OnShow(GameApplication* g, std::shared_ptr<UIGamePauseBianJiData> data)
 {
-    engine::Time::SetTimeScale(0.0f);
-    if (auto* music = MusicManager::GetInstance()) {
-        music->SetGameEffecVolume(false);
-        music->PauseBacksound();
-    }
+    // The park's races run no clock: only the time scale and the pause flag hold them.
+    UIGamePauseController::HoldRace(g, false);
+    UIGamePauseController::HoldSounds();
     game = g;
     showData = std::move(data);
-    if (auto race = CurrentRace(g)) {
-        race->isGamePause = true;
-    }
 }
 
 void UIGamePauseBianJiController::OnLeave()
 {
-    if (auto race = CurrentRace(game)) {
-        race->isGamePause = false;
-    }
+    UIGamePauseController::ReleaseRace(game, false);
     if (game && game->gameData && game->gameData->Root) {
         game->gameData->Root->EndRace();
     }
-    engine::Time::SetTimeScale(1.0f);
     auto data = showData;
     GameApplication* g = game;
     if (g && g->guiManager) {
@@ -81,14 +79,8 @@ void UIGamePauseBianJiController::OnLeave()
 
 void UIGamePauseBianJiController::OnContinue()
 {
-    if (auto race = CurrentRace(game)) {
-        race->isGamePause = false;
-    }
-    engine::Time::SetTimeScale(1.0f);
-    if (auto* music = MusicManager::GetInstance()) {
-        music->SetGameEffecVolume(true);
-        music->ResumeBacksound();
-    }
+    UIGamePauseController::ReleaseRace(game, false);
+    UIGamePauseController::ResumeSounds();
     if (game && game->guiManager) {
         game->guiManager->ClosePanel(this);
     }

@@ -29,4 +29,7 @@ public:
 
     void OnLeave();
     void OnContinue();
+
+    // Pauses the park's race on game's panels; leaving runs onClosed.
+    static void Open(GameApplication* game, std::function<void()> onClosed);
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/AssetsManager.h"
 #include "app/ClientTools.h"
@@ -37,34 +38,15 @@
 #include "race/StageController.h"
 #include "race/UIRaceOperation.h"
 #include "ui/screens/PanelChild.h"
-#include "race/ParkingTest.h"
 #include "ui/widgets/UIArrow.h"
 #include "ui/widgets/UITools.h"
 
 namespace {
 
-// The race screen's paths this screen keeps, its scene and its test button.
-constexpr PanelPath kPaths[] = {
+// Beside the race screen's shared children: its scene and its test button.
+constexpr PanelPath kOwnPaths[] = {
     {"", "IUIEditStageScene"},
-    {"CameraPH", "CameraPlaceHolder"},
-    {"stageContainer", ""},
-    {"stageContainer/cameraParent", "TweenRot"},
-    {"Anchor", ""},
-    {"Anchor/labTime", "Text"},
     {"Anchor/btnTest", "Button"},
-    {"Anchor/Operation", "UIRaceOperation"},
-    {"Anchor/UIArrow", "UIArrow"},
-    {"Anchor/effects/effect1", "SkeletonAnimation"},
-    {"Anchor/effects/effect2", "SkeletonAnimation"},
-    {"Anchor/effects/effect3", "SkeletonAnimation"},
-    {"Anchor/effects/effect1English", "SkeletonAnimation"},
-    {"Anchor/effects/effect2English", "SkeletonAnimation"},
-    {"Anchor/effects/effect3English", "SkeletonAnimation"},
-    {"Anchor/rectCDPanel", ""},
-    {"Anchor/rectCDPanel/cd", "SkeletonAnimation"},
-    {"Anchor/labCd", "Text"},
-    {"Anchor/Operation/btn_steeringwheel", "SheeringWheelController"},
-    {"Anchor/touchLayer", "CameraTouchController"},
 };
 
 const BaseConfig* Config() { return ConstValueDataProvider::GetInstance().BaseConfig().get(); }
@@ -81,17 +63,13 @@ void Show(const engine::Ref<C>& c, bool active)
     }
 }
 
-void TagTree(engine::Transform* t, const std::string& tag)
-{
-    t->GetGameObject()->SetTag(tag);
-    for (auto* c : t->Children()) {
-        TagTree(c, tag);
-    }
-}
-
 }  // namespace
 
-std::span<const PanelPath> IUIEditStageRacePanelController::Paths() { return kPaths; }
+std::span<const PanelPath> IUIEditStageRacePanelController::Paths()
+{
+    static const std::vector<PanelPath> paths = PathsWith(kOwnPaths);
+    return paths;
+}
 
 void IUIEditStageRacePanelController::Awake()
 {
@@ -101,11 +79,7 @@ void IUIEditStageRacePanelController::Awake()
     btnTest = PanelChild<engine::Button>(root, "Anchor/btnTest");
     Show(btnTest, GameDataManager::GetInstance().IsTest);
     if (auto* b = btnTest.Get()) {
-        UITools::onAddClick(b, [this] { OnTest(); });
-    }
-    if (auto* op = scriptUIRaceOperation.Get()) {
-        op->SetFunc([this] { OnStop(); }, [this] { OnYouMenUp(); }, [this] { OnYouMenDown(); }, [this] { OnShaCheUp(); },
-                    [this] { OnShaCheDown(); }, [this](float v) { OnLever(v); });
+        UITools::onAddClick(b, [this] { OnSave(); });
     }
 }
 
@@ -122,16 +96,11 @@ void IUIEditStageRacePanelController::OnShow(GameApplication* g, std::shared_ptr
     }
     game = g;
     showData = std::move(data);
-    raceModel = g && g->gameData && g->gameData->Root ? g->gameData->Root->currentRace : nullptr;
-    if (!raceModel || !raceModel->editModelConf || !raceModel->RaceCar || !raceModel->RaceCar->BaseCar || !showData ||
-        !showData->GDEditorMap || !scene) {
+    if (!TakeCurrentRace() || !raceModel->editModelConf || !showData || !showData->GDEditorMap || !scene) {
         engine::LogError("IUIEditStageRacePanel: opened without a custom-stage race to drive");
         return;
     }
-    raceCarModel = raceModel->RaceCar;
-    for (auto& e : effects) {
-        Show(e, false);
-    }
+    HideGradeEffects();
     if (auto* t = labTime.Get()) {
         t->setText(ClientTools::GetHaoMiaoTimeSpanStr(0));
     }
@@ -141,16 +110,13 @@ void IUIEditStageRacePanelController::OnShow(GameApplication* g, std::shared_ptr
 
     if (auto* op = scriptUIRaceOperation.Get()) {
         op->SetData(g);
-        op->SetParkingSlotItems(stageController ? static_cast<int32_t>(stageController->targets.size()) : 0);
-        op->SetParkingSlotFinished(-1);
     }
+    ShowSlotMarkers();
     // Every showing counts down; the lever starts in P (no stage row names a gear).
     IsShow321End = false;
     StartCountdown();
 
-    editRace_ = raceModel;
-    editRaceEndToken_ = raceModel->RaceEnd.Add([this](const RaceEndEventData& e) { OnEditRaceEnd(e); });
-    editRaceEndSubscribed_ = true;
+    SubscribeRaceEnd();
     if (const BaseConfig* c = Config()) {
         if (auto* music = MusicManager::GetInstance()) {
             music->PlayBacksound(c->Music_play, 0.5f);
@@ -166,58 +132,18 @@ void IUIEditStageRacePanelController::OnShow(GameApplication* g, std::shared_ptr
 void IUIEditStageRacePanelController::PlaceCar()
 {
     stageController = scene ? scene->stageController : nullptr;
-    StageController* stage = stageController.Get();
     auto carTemplate = game && game->assetsManager
                            ? game->assetsManager->GetLoadedAsset<engine::Template>(raceCarModel->BaseCar->PrefabUrl())
                            : nullptr;
-    if (!stage || !stage->initPoint || !carTemplate || !stageContainer) {
+    if (!carTemplate || !stageContainer ||
+        !RaceScreen::PlaceCar(*carTemplate, stageContainer.Get(), CarSetup::StageRace(false))) {
         engine::LogErrorF("IUIEditStageRacePanel: no start point or the car {} is not loaded",
                           raceCarModel->BaseCar->PrefabUrl());
         return;
     }
-    engine::Transform* init = stage->initPoint->GetTransform();
-    engine::GameObject* car = engine::Instantiate(*carTemplate, stageContainer.Get());
-    car->GetTransform()->SetPositionAndRotation(init->Position(), init->Rotation());
-    carScript = car->GetComponent<CarController>();
-    if (!carScript) {
-        engine::LogErrorF("IUIEditStageRacePanel: the car {} has no driving model", raceCarModel->BaseCar->PrefabUrl());
-        return;
-    }
-    carScript->LoadMoney(game);
-    TagTree(car->GetTransform(), "Car");
-    carScript->BindModel(raceModel, raceCarModel);
-    carScript->changeCarPos();
-    carMaterialScript = car->GetComponent<CarMaterials>();
-    if (auto* looks = carMaterialScript.Get()) {
-        looks->SetData(game, raceCarModel->BaseCar);
-    }
-    FollowPlace(CameraPH.Get(), carScript.Get());
-    for (auto* obstacle : GetGameObject()->GetComponentsInChildren<ObstacaleController>(true)) {
-        obstacle->raceModel = raceModel;
-    }
-    if (auto arrow = game->assetsManager->GetLoadedAsset<engine::Template>(SlotArrowPath)) {
-        engine::Transform* anchor = GetTransform()->Find("Anchor");
-        engine::GameObject* a = engine::Instantiate(*arrow, anchor ? anchor : GetTransform());
-        a->GetTransform()->SetLocalPosition({0, 0, 0});
-        a->GetTransform()->SetLocalScale({1, 1, 1});
-        a->GetTransform()->SetLocalEulerAngles({0, 0, 0});
-        a->SetName("ParkingSlotArrow");
-        a->SetActive(false);
-        objParkingSlotArrow = a;
-        if (auto* ui = uiArrow.Get()) {
-            ui->ArrowObj = a;
-        }
-    }
-    editParking_ = ParkingTest();
-    editParking_.game = game;
-    editParking_.stage = stageController;
-    editParking_.car = carScript;
-    editParking_.carModel = raceCarModel;
-    editParking_.onSlotFinished = [this](int32_t i) {
-        if (auto* op = scriptUIRaceOperation.Get()) {
-            op->SetParkingSlotFinished(i);
-        }
-    };
+    ArmObstacles(GetGameObject(), RaceUIType::Commom, false);
+    LoadSlotArrow(GetTransform());
+    StartParkingTest(true);
     raceModel->RaceStart();
 }
 
@@ -231,11 +157,7 @@ void IUIEditStageRacePanelController::OnDestroy()
 
 void IUIEditStageRacePanelController::Leave()
 {
-    if (editRaceEndSubscribed_ && editRace_) {
-        editRace_->RaceEnd.Remove(editRaceEndToken_);
-    }
-    editRaceEndSubscribed_ = false;
-    editRace_.reset();
+    Unsubscribe();
     if (eventSubscribed_) {
         EventManager::GetInstance().RemoveChangeFunc(eventToken_);
         eventSubscribed_ = false;
@@ -265,66 +187,14 @@ void IUIEditStageRacePanelController::OnEvent(IEventType kind, const std::any& p
     }
 }
 
-void IUIEditStageRacePanelController::Update()
+void IUIEditStageRacePanelController::OnParkingResult(const ParkingTest::Result& result)
 {
-    if (!raceModel || !raceCarModel) {
-        return;
-    }
-    if (raceCarModel->isCDTimeIng) {
-        raceCarModel->curHaoMiao = raceCarModel->GetCurHaoMiaoTime();
-        if (auto* t = labTime.Get()) {
-            t->setText(ClientTools::GetHaoMiaoTimeSpanStr(raceCarModel->curHaoMiao));
-        }
-    }
-    if (raceModel->State != RaceState::Running) {
-        return;
-    }
-    count += 1;
-    deltaTime += engine::Time::DeltaTime();
-    if (deltaTime >= showTime) {
-        raceCarModel->SetFps(static_cast<float>(count) / deltaTime);
-        count = 0;
-        deltaTime = 0.0f;
-    }
-    RunEditParkingTest();
-}
-
-void IUIEditStageRacePanelController::RunEditParkingTest()
-{
-    if (!stageController || !carScript) {
-        return;
-    }
-    const auto& targets = stageController->targets;
-    if (targetIndex < 0 || targetIndex >= static_cast<int32_t>(targets.size())) {
-        return;
-    }
-    CarspotController* slot = targets[static_cast<std::size_t>(targetIndex)].Get();
-    if (!slot) {
-        return;
-    }
-    ParkingTest::PointArrow(objParkingSlotArrow.Get(), uiArrow.Get(), *slot);
-    editParking_.targetIndex = targetIndex;
-    const auto result = editParking_.Run();
-    targetIndex = editParking_.targetIndex;
-    if (result.outcome != ParkingTest::Outcome::Parked) {
-        return;
-    }
-    raceEndType = static_cast<int32_t>(result.effect);
-    engine::LogInfoF("custom stage: slot {} parked, grade {}", result.slotIndex + 1, raceEndType);
-    if (!result.lastSlot) {
-        ShowGradeEffect(raceEndType, false);
-    } else {
-        raceModel->onEditStageComplete(raceEndType);
+    if (result.outcome == ParkingTest::Outcome::Parked) {
+        OnParked(result);
     }
 }
 
-void IUIEditStageRacePanelController::OnEditRaceEnd(const RaceEndEventData& e)
-{
-    Data = e;
-    engine::LogInfoF("custom stage: ended, {}", e.Reason == RaceEndReason::Completed ? "completed" : "collided");
-    ShowGradeEffect(static_cast<int32_t>(e.Effect), true);
-    Show(scriptUIRaceOperation, false);
-}
+void IUIEditStageRacePanelController::CompleteStage(int32_t grade) { raceModel->onEditStageComplete(grade); }
 
 void IUIEditStageRacePanelController::OnStop()
 {
@@ -334,17 +204,4 @@ void IUIEditStageRacePanelController::OnStop()
                     ? StringConfDataProvider::GetInstance().GetValue(raceModel->editModelConf->Name)
                     : std::string();
     GUIManager::PushPanelOn(game, "UIGamePause", data);
-}
-
-void IUIEditStageRacePanelController::OnTest()
-{
-    if (game && game->gameData) {
-        game->gameData->ParkingSuccess(0.86f, true);
-    }
-    if (raceCarModel) {
-        raceCarModel->curHaoMiao = 3600000;
-    }
-    if (raceModel) {
-        raceModel->onEditStageComplete(static_cast<int32_t>(RaceEndEffect::Perfect));
-    }
 }

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/EventManager.h"
-#include "race/ParkingTest.h"
 #include "race/RacePanelController.h"
 
 class GDEditorMap;
@@ -37,23 +36,24 @@ public:
     void OnShow(GameApplication* g, std::shared_ptr<RacePanelData> data) override;
     void OnHide() override;
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
-    void OnStop();
-    void OnTest();
+    void OnStop() override;
+    // The test button: the developer win of the race screen, as a custom-stage completion.
+    void OnTest() { OnSave(); }
+
+protected:
+    int32_t StartGear() const override { return 0; }
+    // No pose buffer, no P arrows and no tutorial here: a parked slot is all that counts.
+    void OnRunningFrame() override {}
+    void OnParkingResult(const ParkingTest::Result& result) override;
+    void CompleteStage(int32_t grade) override;
 
 private:
     void PlaceCar();
-    void RunEditParkingTest();
-    void OnEditRaceEnd(const RaceEndEventData& e);
     void OnEvent(IEventType kind, const std::any& payload);
     void Leave();
 
-    ParkingTest editParking_;
-    std::shared_ptr<RaceModel> editRace_;
-    engine::EventToken editRaceEndToken_{};
-    bool editRaceEndSubscribed_ = false;
     EventManager::Token eventToken_{};
     bool eventSubscribed_ = false;
 };

@@ -74,26 +74,28 @@ ParkingTest::Result ParkingTest::Run()
     result.slotIndex = targetIndex;
     const auto points = car->WorldBoundPoints();
     if (!AllInside(*box, points)) {
-        slot->UpdateStatus(game, CarspotState::Target, true);
+        slot->UpdateStatus(game, CarspotState::Target, graded);
         result.outcome = Outcome::Outside;
         return result;
     }
-    slot->UpdateStatus(game, CarspotState::Completed, true);
+    slot->UpdateStatus(game, CarspotState::Completed, graded);
     const RaceCarModel* lever = carModel ? carModel.get() : car->carModel.get();
     if (!lever || lever->GearValue != static_cast<int32_t>(RaceGearValue::P)) {
         result.outcome = Outcome::Inside;
         return result;
     }
     result.outcome = Outcome::Parked;
-    result.effect = Grade(*slot, points);
-    car->ShowMoney();
+    if (graded) {
+        result.effect = Grade(*slot, points);
+        car->ShowMoney();
+    }
     slot->SetPackingSucc(game);
     if (onSlotFinished) {
         onSlotFinished(targetIndex);
     }
     targetIndex += 1;
     result.lastSlot = targetIndex >= static_cast<int32_t>(stage->targets.size());
-    if (game && game->gameData) {
+    if (graded && game && game->gameData) {
         const bool perfect = result.effect == RaceEndEffect::Perfect;
         game->gameData->ParkingSuccess(perfect ? 1.0f : 0.8f, perfect);
     }

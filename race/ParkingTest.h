@@ -29,6 +29,9 @@ class GameObject;
 //     marking turns white, the controls hear of it (onSlotFinished), the target index moves
 //     on and the parking is reported with 1.0 (Perfect) or 0.8.
 // After the last slot the screen calls its race kind's completion with the grade.
+// Ungraded (the park's races), a parked slot only gets its parked look, tells the controls
+// and moves the target on: no grade, no coins, no report, and the slot is not put back to
+// its stored place when its status changes.
 class ParkingTest {
 public:
     enum class Outcome { NoTarget, Outside, Inside, Parked };
@@ -46,6 +49,7 @@ public:
     // car keeps none of its own, so its screen sets this.
     std::shared_ptr<RaceCarModel> carModel;
     int32_t targetIndex = 0;
+    bool graded = true;
     // The slot markers of the race controls (SetParkingSlotFinished).
     std::function<void(int32_t)> onSlotFinished;
 

@@ -14,7 +14,8 @@ engine::Vector3 RaceFollowCamera::FollowTarget(const CarController* car) const
         return engine::Vector3(0.0f);
     }
     const engine::Quaternion turn = engine::EulerToQuaternion({currentRotateX, currentRotateY, 0.0f});
-    return car->GetTransform()->TransformPoint(turn * engine::Vector3(0.0f, 0.0f, -currentZoomDelta));
+    const engine::Transform* pivot = aroundBody && car->chenshen ? car->chenshen.Get() : car->GetTransform();
+    return pivot->TransformPoint(turn * engine::Vector3(0.0f, 0.0f, -currentZoomDelta));
 }
 
 void RaceFollowCamera::FollowAim(CameraPlaceHolder* camera, const CarController* car) const

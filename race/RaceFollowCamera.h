@@ -14,6 +14,8 @@ public:
     float maxRotateX = 90.0f, minRotateX = 30.0f, currentRotateX = 75.0f;
     float currentRotateY = 0.0f;
     float cameraMoveSpeed = 4.0f;
+    // The park editor turns the camera round the car's body rather than the car's origin.
+    bool aroundBody = false;
 
     // Where the camera aims to be: behind the car at the zoom, turned by the pitch and yaw;
     // the origin without a car.

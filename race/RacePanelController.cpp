@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,18 +53,13 @@
 
 namespace {
 
-constexpr PanelPath kPaths[] = {
+// The children the custom-stage race shares with this screen.
+constexpr PanelPath kSharedPaths[] = {
     {"CameraPH", "CameraPlaceHolder"},
     {"stageContainer", ""},
     {"stageContainer/cameraParent", "TweenRot"},
     {"Anchor", ""},
     {"Anchor/labTime", "Text"},
-    {"Anchor/btnSave", "Button"},
-    {"Anchor/testObj", ""},
-    {"Anchor/testObj/btnTestStart", "Button"},
-    {"Anchor/testObj/btnTestEnd", "Button"},
-    {"Anchor/btnBackPlay", "Button"},
-    {"Anchor/btnBackPlay1", "Button"},
     {"Anchor/Operation", "UIRaceOperation"},
     {"Anchor/UIArrow", "UIArrow"},
     {"Anchor/effects/effect1", "SkeletonAnimation"},
@@ -75,12 +71,22 @@ constexpr PanelPath kPaths[] = {
     {"Anchor/rectCDPanel", ""},
     {"Anchor/rectCDPanel/cd", "SkeletonAnimation"},
     {"Anchor/labCd", "Text"},
+    {"Anchor/Operation/btn_steeringwheel", "SheeringWheelController"},
+    {"Anchor/touchLayer", "CameraTouchController"},
+};
+
+// This screen's own: the developer buttons, the hints, the P arrows and the power loss.
+constexpr PanelPath kOwnPaths[] = {
+    {"Anchor/btnSave", "Button"},
+    {"Anchor/testObj", ""},
+    {"Anchor/testObj/btnTestStart", "Button"},
+    {"Anchor/testObj/btnTestEnd", "Button"},
+    {"Anchor/btnBackPlay", "Button"},
+    {"Anchor/btnBackPlay1", "Button"},
     {"Anchor/rectLeftPArrow", ""},
     {"Anchor/rectRightPArrow", ""},
     {"Anchor/objLosePower", ""},
     {"Anchor/objLosePower/labSubPower", "Text"},
-    {"Anchor/Operation/btn_steeringwheel", "SheeringWheelController"},
-    {"Anchor/touchLayer", "CameraTouchController"},
 };
 
 constexpr const char* EffectPaths[6] = {"Anchor/effects/effect1",        "Anchor/effects/effect2",
@@ -88,13 +94,6 @@ constexpr const char* EffectPaths[6] = {"Anchor/effects/effect1",        "Anchor
                                         "Anchor/effects/effect2English", "Anchor/effects/effect3English"};
 
 const BaseConfig* Config() { return ConstValueDataProvider::GetInstance().BaseConfig().get(); }
-
-void PlaySound(const std::string& name)
-{
-    if (auto* music = MusicManager::GetInstance(); music && !name.empty()) {
-        music->PlaySoundEffect(name, 0.0f, false, 0.5f);
-    }
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool active)
 {
@@ -121,7 +120,18 @@ void TagTree(engine::Transform* t, const std::string& tag)
 
 }  // namespace
 
-std::span<const PanelPath> RacePanelController::Paths() { return kPaths; }
+std::vector<PanelPath> RacePanelController::PathsWith(std::span<const PanelPath> own)
+{
+    std::vector<PanelPath> all(std::begin(kSharedPaths), std::end(kSharedPaths));
+    all.insert(all.end(), own.begin(), own.end());
+    return all;
+}
+
+std::span<const PanelPath> RacePanelController::Paths()
+{
+    static const std::vector<PanelPath> paths = PathsWith(kOwnPaths);
+    return paths;
+}
 
 void RacePanelController::Awake()
 {
@@ -173,10 +183,7 @@ void RacePanelController::Awake()
     if (auto* b = btnTestEnd.Get()) {
         UITools::onAddClick(b, [this] { OnTestEnd(); });
     }
-    if (auto* op = scriptUIRaceOperation.Get()) {
-        op->SetFunc([this] { OnStop(); }, [this] { OnYouMenUp(); }, [this] { OnYouMenDown(); }, [this] { OnShaCheUp(); },
-                    [this] { OnShaCheDown(); }, [this](float v) { OnLever(v); });
-    }
+    BindControls();
 }
 
 void RacePanelController::OnShow(GameApplication* g, std::shared_ptr<RacePanelData>)
@@ -195,12 +202,10 @@ void RacePanelController::OnShow(GameApplication* g, std::shared_ptr<RacePanelDa
     SetActive(objLosePower, false);
 
     game = g;
-    raceModel = g && g->gameData && g->gameData->Root ? g->gameData->Root->currentRace : nullptr;
-    if (!raceModel || !raceModel->mapData || !raceModel->RaceCar || !raceModel->RaceCar->BaseCar) {
+    if (!TakeCurrentRace() || !raceModel->mapData) {
         engine::LogError("RacePanel: opened without a stage race to drive");
         return;
     }
-    raceCarModel = raceModel->RaceCar;
     const auto& map = *raceModel->mapData;
     if (auto player = g->gameData->Player()) {
         // The race runs whatever the server answers.
@@ -215,9 +220,8 @@ void RacePanelController::OnShow(GameApplication* g, std::shared_ptr<RacePanelDa
 
     if (auto* op = scriptUIRaceOperation.Get()) {
         op->SetData(g);
-        op->SetParkingSlotItems(stageController ? static_cast<int32_t>(stageController->targets.size()) : 0);
-        op->SetParkingSlotFinished(-1);
     }
+    ShowSlotMarkers();
 
     if (auto guide = NewGuideDataProvider::GetInstance().GetFristGuideByMapId(map.Id)) {
         if (g->guiManager) {
@@ -232,9 +236,7 @@ void RacePanelController::OnShow(GameApplication* g, std::shared_ptr<RacePanelDa
         StartCountdown();
     }
 
-    subscribedRace_ = raceModel;
-    raceEndToken_ = raceModel->RaceEnd.Add([this](const RaceEndEventData& e) { OnRaceEnd(e); });
-    raceEndSubscribed_ = true;
+    SubscribeRaceEnd();
     guideToken_ = GuideManager::GetInstance().AddChangeFunc(this, &RacePanelController::OnGuide);
     guideSubscribed_ = true;
 
@@ -253,6 +255,13 @@ void RacePanelController::OnHide()
 {
     Unsubscribe();
     GameDataManager::GetInstance().IsShowUITaskChengJiuComplete = true;
+}
+
+void RacePanelController::SubscribeRaceEnd()
+{
+    subscribedRace_ = raceModel;
+    raceEndToken_ = raceModel->RaceEnd.Add([this](const RaceEndEventData& e) { OnRaceEnd(e); });
+    raceEndSubscribed_ = true;
 }
 
 void RacePanelController::Unsubscribe()
@@ -282,34 +291,13 @@ void RacePanelController::PlaceStageAndCar()
     }
     engine::GameObject* stage = engine::Instantiate(*stageTemplate, stageContainer.Get());
     stageController = stage->GetComponent<StageController>();
-    if (!stageController || !stageController->initPoint) {
-        engine::LogErrorF("RacePanel: the stage {} has no start point", raceModel->mapData->PrefabUrl());
+    // The wheel-collider vehicle textures itself; only the kinematic car is dressed here.
+    if (!PlaceCar(*carTemplate, stageContainer.Get(), CarSetup::StageRace(true))) {
+        engine::LogErrorF("RacePanel: the stage {} or the car {} cannot be raced", raceModel->mapData->PrefabUrl(),
+                          raceCarModel->BaseCar->PrefabUrl());
         return;
     }
-    engine::Transform* init = stageController->initPoint->GetTransform();
-    engine::GameObject* car = engine::Instantiate(*carTemplate, stageContainer.Get());
-    car->GetTransform()->SetPositionAndRotation(init->Position(), init->Rotation());
-    carScript = car->GetComponent<CarController>();
-    if (!carScript) {
-        engine::LogErrorF("RacePanel: the car {} has no driving model", raceCarModel->BaseCar->PrefabUrl());
-        return;
-    }
-    carScript->LoadMoney(game);
-    TagTree(car->GetTransform(), "Car");
-    carScript->BindModel(raceModel, raceCarModel);
-    carScript->changeCarPos();
-    // The wheel-collider vehicle textures and drives itself; only the kinematic car is
-    // textured here.
-    if (!carScript->isRealPhysics) {
-        carMaterialScript = car->GetComponent<CarMaterials>();
-        if (auto* looks = carMaterialScript.Get()) {
-            looks->SetData(game, raceCarModel->BaseCar);
-        }
-    }
-    PlaceCamera();
-    for (auto* obstacle : GetGameObject()->GetComponentsInChildren<ObstacaleController>(true)) {
-        obstacle->raceModel = raceModel;
-    }
+    ArmObstacles(GetGameObject(), RaceUIType::Commom, false);
     raceModel->State = RaceState::Running;
 
     if (auto light = game->assetsManager->GetLoadedAsset<engine::Template>(LightPath)) {
@@ -319,59 +307,19 @@ void RacePanelController::PlaceStageAndCar()
         l->GetTransform()->SetLocalEulerAngles({0, 0, 0});
         l->SetName("light_uiplay");
     }
-    if (auto arrow = game->assetsManager->GetLoadedAsset<engine::Template>(SlotArrowPath)) {
-        engine::Transform* anchor = GetTransform()->Find("Anchor");
-        engine::GameObject* a = engine::Instantiate(*arrow, anchor ? anchor : GetTransform());
-        a->GetTransform()->SetLocalPosition({0, 0, 0});
-        a->GetTransform()->SetLocalScale({1, 1, 1});
-        a->GetTransform()->SetLocalEulerAngles({0, 0, 0});
-        a->SetName("ParkingSlotArrow");
-        a->SetActive(false);
-        objParkingSlotArrow = a;
-        if (auto* ui = uiArrow.Get()) {
-            ui->ArrowObj = a;
-        }
-    }
-
-    parking_ = ParkingTest();
-    parking_.game = game;
-    parking_.stage = stageController;
-    parking_.car = carScript;
-    parking_.carModel = raceCarModel;
-    parking_.onSlotFinished = [this](int32_t i) {
-        if (auto* op = scriptUIRaceOperation.Get()) {
-            op->SetParkingSlotFinished(i);
-        }
-    };
+    LoadSlotArrow(GetTransform());
+    StartParkingTest(true);
 }
 
 engine::Vector3 RacePanelController::CameraTarget() const { return FollowTarget(carScript.Get()); }
-
-void RacePanelController::AimCamera() { FollowAim(CameraPH.Get(), carScript.Get()); }
-
-void RacePanelController::PlaceCamera() { FollowPlace(CameraPH.Get(), carScript.Get()); }
 
 void RacePanelController::FixedUpdate()
 {
     if (!raceModel || raceModel->State == RaceState::Succeed) {
         return;
     }
-    FollowStep(CameraPH.Get(), carScript.Get());
+    FollowCar();
 }
-
-void RacePanelController::ZoomCamera(float delta) { FollowZoom(delta); }
-
-void RacePanelController::RotateCamera(float dx, float dy) { FollowRotate(dx, dy); }
-
-void RacePanelController::OnSteeringWheelAngleChanged(float degrees)
-{
-    if (raceCarModel && std::isfinite(degrees)) {
-        raceCarModel->SheeringWheelAngle = degrees;
-    }
-    EventManager::GetInstance().SendEvent(IEventType::SheeringWheel, std::string());
-}
-
-RaceCarModel* RacePanelController::SheeringWheelCar() const { return carScript ? raceCarModel.get() : nullptr; }
 
 void RacePanelController::OnStop()
 {
@@ -383,53 +331,8 @@ void RacePanelController::OnStop()
     GUIManager::PushPanelOn(game, "UIGamePause", data);
 }
 
-void RacePanelController::OnYouMenDown()
+void RacePanelController::OnShifted(int32_t v)
 {
-    if (raceCarModel) {
-        raceCarModel->acclerateEnabled = true;
-        raceCarModel->youmenTime += 1;
-    }
-}
-
-void RacePanelController::OnYouMenUp()
-{
-    if (raceCarModel) {
-        raceCarModel->acclerateEnabled = false;
-    }
-}
-
-void RacePanelController::OnShaCheDown()
-{
-    if (raceCarModel) {
-        raceCarModel->breakPadEnabled = true;
-        raceCarModel->shacheTime += 1;
-    }
-    if (auto* looks = carMaterialScript.Get()) {
-        looks->ShowLight(true);
-    }
-    EventManager::GetInstance().SendEvent(IEventType::Brake, std::string());
-}
-
-void RacePanelController::OnShaCheUp()
-{
-    if (raceCarModel) {
-        raceCarModel->breakPadEnabled = false;
-    }
-    if (auto* looks = carMaterialScript.Get()) {
-        looks->ShowLight(false);
-    }
-}
-
-void RacePanelController::OnLever(float value)
-{
-    const int32_t v = static_cast<int32_t>(std::lround(value));
-    if (raceCarModel) {
-        const bool drive = v == static_cast<int32_t>(RaceGearValue::R) || v == static_cast<int32_t>(RaceGearValue::D);
-        if (drive && v != raceCarModel->GearValue) {
-            raceCarModel->ChangeDRisTrueMove = true;
-        }
-        raceCarModel->GearValue = v;
-    }
     if (const CarController* car = carScript.Get()) {
         const engine::Vector3 at = car->GetTransform()->LocalPosition();
         engine::LogInfoF("race: gear {} at ({:.2f}, {:.2f})", v >= 0 && v <= 3 ? "PRND"[v] : '?', at.x, at.z);
@@ -466,58 +369,28 @@ void RacePanelController::StartCountdown()
         return;
     }
     IsShow321End = true;
-    raceModel->isGamePause = true;
-    if (auto* op = scriptUIRaceOperation.Get()) {
-        op->ShowBtnStopAndParkingPlotItems(false);
-        op->SetDang(raceModel->mapData ? raceModel->mapData->Dang : 0);
-    }
-    SetActive(rectCDPanel, true);
-    engine::SkeletonAnimation* cd = cdAnimation.Get();
-    if (!cd) {
-        return;
-    }
-    cd->GetGameObject()->SetActive(true);
-    auto entry = cd->AnimationState.SetAnimation(1, "come", false);
-    if (!entry) {
-        return;
-    }
-    engine::Ref<RacePanelController> self(this);
-    entry->Event = [self](engine::SkeletonTrackEntry& track, const engine::AnimationEventData& e) {
-        if (auto* panel = self.Get(); panel && track.AnimationName() == "come") {
-            panel->OnCountdownEvent(e.name);
-        }
-    };
-    entry->Complete = [self](engine::SkeletonTrackEntry& track) {
-        // Stop listening; the completion handler itself stays, as it is running now.
-        track.Event = nullptr;
-        if (auto* panel = self.Get()) {
-            SetActive(panel->rectCDPanel, false);
-        }
-    };
+    RaceScreen::StartCountdown();
 }
 
-void RacePanelController::OnCountdownEvent(const std::string& name)
+void RacePanelController::OnCountdownGo()
 {
-    if (name != "sound") {
+    if (raceCarModel) {
+        raceCarModel->isGameStart = true;
+        raceCarModel->onGameStart();
+    }
+}
+
+void RacePanelController::ShowClock()
+{
+    if (!raceCarModel || !raceCarModel->isCDTimeIng) {
         return;
     }
-    const int32_t beat = index++;
-    engine::LogInfoF("race: beat {}", beat);
-    const BaseConfig* c = Config();
-    if (beat == 0 || beat == 2 || beat == 4) {
-        PlaySound(c ? c->Sound_cd123 : std::string());
-    } else if (beat == 6) {
-        PlaySound(c ? c->Sound_cd0 : std::string());
-        if (auto* op = scriptUIRaceOperation.Get()) {
-            op->ShowBtnStopAndParkingPlotItems(true);
-        }
-        if (raceModel) {
-            raceModel->isGamePause = false;
-        }
-        if (raceCarModel) {
-            raceCarModel->isGameStart = true;
-            raceCarModel->onGameStart();
-        }
+    raceCarModel->curHaoMiao = raceCarModel->GetCurHaoMiaoTime();
+    if (auto* t = labTime.Get()) {
+        t->setText(ClientTools::GetHaoMiaoTimeSpanStr(raceCarModel->curHaoMiao));
+    }
+    if (isGameBackPlay && carScript && CameraPH) {
+        raceCarModel->OnTestStart(carScript->GetGameObject(), CameraPH->GetGameObject());
     }
 }
 
@@ -526,48 +399,19 @@ void RacePanelController::Update()
     if (!raceModel || !raceCarModel) {
         return;
     }
-    if (raceCarModel->isCDTimeIng) {
-        raceCarModel->curHaoMiao = raceCarModel->GetCurHaoMiaoTime();
-        if (auto* t = labTime.Get()) {
-            t->setText(ClientTools::GetHaoMiaoTimeSpanStr(raceCarModel->curHaoMiao));
-        }
-        if (isGameBackPlay && carScript && CameraPH) {
-            raceCarModel->OnTestStart(carScript->GetGameObject(), CameraPH->GetGameObject());
-        }
-    }
-    if (raceModel->State != RaceState::Running) {
-        return;
-    }
-    count += 1;
-    deltaTime += engine::Time::DeltaTime();
-    if (deltaTime >= showTime) {
-        raceCarModel->SetFps(static_cast<float>(count) / deltaTime);
-        count = 0;
-        deltaTime = 0.0f;
-    }
+    ShowClock();
+    RaceFrame(engine::Time::DeltaTime(), true);
+}
+
+void RacePanelController::OnRunningFrame()
+{
     if (carScript && !carScript->isRealPhysics) {
         raceCarModel->SaveCarPlaybackData(*carScript->GetGameObject());
     }
-    RunParkingTest();
 }
 
-void RacePanelController::RunParkingTest()
+void RacePanelController::OnParkingResult(const ParkingTest::Result& result)
 {
-    if (!stageController || !carScript) {
-        return;
-    }
-    const auto& targets = stageController->targets;
-    if (targetIndex < 0 || targetIndex >= static_cast<int32_t>(targets.size())) {
-        return;
-    }
-    CarspotController* slot = targets[static_cast<std::size_t>(targetIndex)].Get();
-    if (!slot) {
-        return;
-    }
-    ParkingTest::PointArrow(objParkingSlotArrow.Get(), uiArrow.Get(), *slot);
-    parking_.targetIndex = targetIndex;
-    const auto result = parking_.Run();
-    targetIndex = parking_.targetIndex;
     switch (result.outcome) {
     case ParkingTest::Outcome::Outside:
         ShowPArrows(false);
@@ -590,22 +434,29 @@ void RacePanelController::RunParkingTest()
     }
     case ParkingTest::Outcome::Parked:
         ShowPArrows(false);
-        engine::LogInfoF("race: slot {} parked, grade {}", result.slotIndex + 1, static_cast<int>(result.effect));
         if (GameDataManager::GetInstance().IsCanLuZhiGamePlay) {
             SetActive(btnTestStart, true);
             SetActive(btnTestEnd, false);
         }
-        raceEndType = static_cast<int32_t>(result.effect);
-        if (!result.lastSlot) {
-            ShowGradeEffect(raceEndType, false);
-        } else {
-            raceModel->onMapComplete(raceEndType);
-        }
+        OnParked(result);
         break;
     default:
         break;
     }
 }
+
+void RacePanelController::OnParked(const ParkingTest::Result& result)
+{
+    raceEndType = static_cast<int32_t>(result.effect);
+    engine::LogInfoF("{}: slot {} parked, grade {}", UIname(), result.slotIndex + 1, raceEndType);
+    if (!result.lastSlot) {
+        ShowGradeEffect(raceEndType, false);
+    } else {
+        CompleteStage(raceEndType);
+    }
+}
+
+void RacePanelController::CompleteStage(int32_t grade) { raceModel->onMapComplete(grade); }
 
 void RacePanelController::ShowGradeEffect(int32_t grade, bool isEnd)
 {
@@ -875,7 +726,7 @@ void RacePanelController::OnSave()
         raceCarModel->curHaoMiao = 3600000;
     }
     if (raceModel) {
-        raceModel->onMapComplete(static_cast<int32_t>(RaceEndEffect::Perfect));
+        CompleteStage(static_cast<int32_t>(RaceEndEffect::Perfect));
     }
 }
 

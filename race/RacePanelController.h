@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/ChangeHub.h"
 #include "app/GuideManager.h"
@@ -13,10 +14,8 @@
 #include "engine/Ref.h"
 #include "engine/Task.h"
 #include "engine/tween/Tween.h"
-#include "race/ParkingTest.h"
-#include "race/RaceControlOwners.h"
 #include "race/RaceEndEventData.h"
-#include "race/RaceFollowCamera.h"
+#include "race/RaceScreen.h"
 #include "ui/framework/IPanel.h"
 #include "ui/screens/PanelPath.h"
 
@@ -45,14 +44,12 @@ struct RacePanelData {};
 // pose buffer, tests the car against the target slot every frame, lets the camera follow
 // the car, plays the grade and loss effects and, on the race's end, its end effect before
 // the race model's continuation (the result screen). The controls call back into it.
-class RacePanelController : public PanelController<RacePanelData>,
-                            public IPanelNeedCamera,
-                            public ISheeringWheelOwner,
-                            public ICameraTouchOwner,
-                            public RaceFollowCamera {
+class RacePanelController : public PanelController<RacePanelData>, public RaceScreen {
 public:
-    // Bound children.
-    engine::Ref<CameraPlaceHolder> CameraPH;
+    RacePanelController() : RaceScreen({.globalEvents = true, .brakeLights = true}) {}
+
+    // Bound children (the camera anchor, the controls, the arrow and the countdown are the
+    // race screen's).
     engine::Ref<engine::Transform> cameraParent;
     engine::Ref<engine::Text> labTime;
     engine::Ref<engine::Button> btnSave;
@@ -62,12 +59,8 @@ public:
     engine::Ref<engine::Button> btnBackPlay;
     engine::Ref<engine::Button> btnBackPlay1;
     engine::Ref<engine::Transform> stageContainer;
-    engine::Ref<UIRaceOperation> scriptUIRaceOperation;
-    engine::Ref<UIArrow> uiArrow;
     // effect1..3, then their English twins.
     std::array<engine::Ref<engine::SkeletonAnimation>, 6> effects;
-    engine::Ref<engine::GameObject> rectCDPanel;
-    engine::Ref<engine::SkeletonAnimation> cdAnimation;
     engine::Ref<engine::Text> labCd;
     engine::Ref<engine::GameObject> rectLeftPArrow;
     engine::Ref<engine::GameObject> rectRightPArrow;
@@ -75,20 +68,8 @@ public:
     engine::Ref<engine::Text> labSubPower;
 
     // Runtime.
-    GameApplication* game = nullptr;
-    engine::Ref<StageController> stageController;
-    engine::Ref<CarController> carScript;
-    engine::Ref<CarMaterials> carMaterialScript;
-    std::shared_ptr<RaceModel> raceModel;
-    std::shared_ptr<RaceCarModel> raceCarModel;
-    engine::Ref<engine::GameObject> objParkingSlotArrow;
-    int32_t targetIndex = 0;
     int32_t raceEndType = 0;
-    float showTime = 1.0f;
-    int32_t count = 0;
-    float deltaTime = 0.0f;
     bool IsShow321End = false;
-    int32_t index = 0;
     bool isCanClick = true;
     bool IsShowEnd = false;
     RaceEndEventData Data;
@@ -97,17 +78,15 @@ public:
     bool isGameBackPlay = false;
 
     static constexpr const char* LightPath = "Assets/ResourcesDynamic/Prefab/SceneObjs/light_uiplay.prefab";
-    static constexpr const char* SlotArrowPath = "Assets/ResourcesDynamic/Prefab/Stages/ParkingSlotArrow.prefab";
     static constexpr float GradeSeconds = 1.4f;
     static constexpr float LossSeconds = 0.6f;
     static constexpr float OrbitSpeed = 2.5f;
 
     static std::span<const PanelPath> Paths();
+    // The children every template of this screen's kind holds, and then own.
+    static std::vector<PanelPath> PathsWith(std::span<const PanelPath> own);
 
-    bool FullScene() const override { return true; }
-    MaskType ShowMask() const override { return MaskType::NoMask; }
     std::string UIname() const override { return "RacePanel"; }
-    CameraPlaceHolder* GetCameraPlaceHolder() const override { return CameraPH.Get(); }
     void OnShow(GameApplication* g, std::shared_ptr<RacePanelData> data) override;
     void OnHide() override;
 
@@ -125,25 +104,15 @@ public:
         }
     }
 
-    // Called by other screens and the controls.
+    // Called by the result screen after a revive.
     void OnFuHuoSucc(engine::GameObject* point);
-    void ZoomCamera(float delta) override;
-    void RotateCamera(float dx, float dy) override;
-    void OnSteeringWheelAngleChanged(float degrees) override;
-    RaceCarModel* SheeringWheelCar() const override;
-
-    // The control callbacks.
-    void OnStop();
-    void OnYouMenDown();
-    void OnYouMenUp();
-    void OnShaCheDown();
-    void OnShaCheUp();
-    void OnLever(float value);
+    void OnStop() override;
 
     void OnBackPlay();
     void OnSave();
     void OnTestStart();
     void OnTestEnd();
+    // The countdown, once per screen.
     void StartCountdown();
     // The grade effect of a parked slot (1..3) or a collision (0); with isEnd the race's end.
     void ShowGradeEffect(int32_t grade, bool isEnd);
@@ -154,27 +123,37 @@ public:
     engine::Vector3 CameraTarget() const;
     bool CountdownStarted() const { return IsShow321End; }
 
-private:
-    void Unsubscribe();
-    void PlaceStageAndCar();
-    void PlaceCamera();
-    void AimCamera();
+protected:
+    void OnShifted(int32_t gear) override;
+    void OnCountdownGo() override;
+    // The clock, while it runs; the developer recorder's samples.
+    void ShowClock();
+    // The pose buffer of the developer replay, a frame of the kinematic car.
+    void OnRunningFrame() override;
+    // The P arrows and the tutorial's parking step.
+    void OnParkingResult(const ParkingTest::Result& result) override;
+    // What a parked slot leads to: its grade effect, or after the last slot the completion.
+    void OnParked(const ParkingTest::Result& result) override;
+    virtual void CompleteStage(int32_t grade);
     void HideGradeEffects();
+    void OnRaceEnd(const RaceEndEventData& e);
+    void SubscribeRaceEnd();
+    // Lets go of the race's end and the tutorial hub.
+    void Unsubscribe();
+
+private:
+    void PlaceStageAndCar();
     void ShowPArrows(bool show);
     void ShowHintButtons();
-    void RunParkingTest();
     void RequestHint();
     // Lets a race go on that the hint's advert dialog held (time scale 1, clock reopened).
     void ReleaseHeldRace();
-    void OnRaceEnd(const RaceEndEventData& e);
     void OnGuide(GuideType kind, const std::any& payload);
-    void OnCountdownEvent(const std::string& name);
     void StartOrbit();
     engine::Task EffectTask(int32_t grade, bool isEnd);
     engine::Task HideAfter(float seconds);
     engine::Task EndAfter(float seconds);
 
-    ParkingTest parking_;
     engine::EventToken raceEndToken_{};
     bool raceEndSubscribed_ = false;
     ChangeHub<GuideType>::Token guideToken_{};

@@ -1,4 +1,5 @@
 #include "race/RegisterRaceTypes.h"
+
 #include "race/IUICustomMapConfirmController.h"
 #include "race/IUICustomMapController.h"
 #include "race/IUIEditStageRacePanelController.h"
@@ -9,8 +10,8 @@
 #include "race/IUIMapFuHuoController.h"
 #include "race/IUIMapRewardController.h"
 #include "race/IUIRankStageController.h"
+#include "race/RaceMaker.h"
 #include "race/RacePanelBackPlayController.h"
-#include "race/UIChallengeRaceController.h"
 #include "race/UIChallengeRaceLoseController.h"
 #include "race/UIGamePauseController.h"
 #include "race/UIResultController.h"
@@ -61,6 +62,7 @@
 
 void RegisterRaceTypes()
 {
+    InstallRaceMaker();
     RegisterWidgetTypes();
     engine::RegisterPhysicsTypes();
     auto& r = engine::ComponentRegistry::Instance();
@@ -181,7 +183,6 @@ void RegisterRaceScreens()
     GUIManager::RegisterScreen<IUICustomMapController>("IUICustomMap");
     GUIManager::RegisterScreen<IUICustomMapConfirmController>("IUICustomMapConfirm");
     GUIManager::RegisterScreen<UIStartController>("UIStart");
-    GUIManager::RegisterScreen<UIChallengeRaceController>("UIChallengeRace");
     GUIManager::RegisterScreen<UIChallengeRaceWinController>("UIChallengeRaceWin");
     GUIManager::RegisterScreen<UIChallengeRaceLoseController>("UIChallengeRaceLose");
 }

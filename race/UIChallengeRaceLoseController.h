@@ -3,18 +3,20 @@
 #include <memory>
 #include <string>
 
+#include "race/RaceLossDialog.h"
 #include "race/UIChallengeRaceData.h"
-#include "ui/framework/IPanel.h"
 
-// "UIChallengeRaceLose": the loss dialog. It plays the loss sound; closing it (a tap on its
-// backdrop) starts the next round.
-class UIChallengeRaceLoseController : public PanelController<UIChallengeRaceLoseData> {
+// "UIChallengeRaceLose": the challenge's loss dialog; closing it starts the next round.
+class UIChallengeRaceLoseController : public RaceLossDialog<UIChallengeRaceLoseData> {
 public:
     VoidDelegate func;
 
-    bool FullScene() const override { return false; }
-    MaskType ShowMask() const override { return MaskType::ShowMaskAndClick; }
     std::string UIname() const override { return "UIChallengeRaceLose"; }
-    void OnShow(GameApplication* g, std::shared_ptr<UIChallengeRaceLoseData> data) override;
-    void OnHide() override;
+
+protected:
+    void Keep(const std::shared_ptr<UIChallengeRaceLoseData>& data) override
+    {
+        func = data ? data->func : VoidDelegate();
+    }
+    void OnClosed() override;
 };

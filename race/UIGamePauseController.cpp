@@ -34,10 +34,10 @@ std::shared_ptr<RaceModel> CurrentRace(GameApplication* game)
 
 std::span<const PanelPath> UIGamePauseController::Paths() { return kPaths; }
 
-void UIGamePauseController::HoldRace(GameApplication* game)
+void UIGamePauseController::HoldRace(GameApplication* game, bool clock)
 {
     auto race = CurrentRace(game);
-    if (race && race->RaceCar) {
+    if (clock && race && race->RaceCar) {
         race->RaceCar->onGameEnd();
     }
     engine::Time::SetTimeScale(0.0f);
@@ -46,15 +46,31 @@ void UIGamePauseController::HoldRace(GameApplication* game)
     }
 }
 
-void UIGamePauseController::ReleaseRace(GameApplication* game)
+void UIGamePauseController::ReleaseRace(GameApplication* game, bool clock)
 {
     auto race = CurrentRace(game);
     if (race) {
         race->isGamePause = false;
     }
     engine::Time::SetTimeScale(1.0f);
-    if (race && race->RaceCar) {
+    if (clock && race && race->RaceCar) {
         race->RaceCar->onGameStart();
+    }
+}
+
+void UIGamePauseController::HoldSounds()
+{
+    if (auto* music = MusicManager::GetInstance()) {
+        music->SetGameEffecVolume(false);
+        music->PauseBacksound();
+    }
+}
+
+void UIGamePauseController::ResumeSounds()
+{
+    if (auto* music = MusicManager::GetInstance()) {
+        music->SetGameEffecVolume(true);
+        music->ResumeBacksound();
     }
 }
 
@@ -73,27 +89,14 @@ void UIGamePauseController::OnShow(GameApplication* g, std::shared_ptr<UIGamePau
     game = g;
     data = shown ? std::move(shown) : std::make_shared<UIGamePauseData>();
     HoldRace(game);
-    if (auto* music = MusicManager::GetInstance()) {
-        music->SetGameEffecVolume(false);
-        music->PauseBacksound();
-    }
+    HoldSounds();
     UITools::setLabelText(labTitle.Get(), data->str);
 }
 
 void UIGamePauseController::OnJiXuClick()
 {
-    auto race = CurrentRace(game);
-    if (race && race->RaceCar) {
-        race->RaceCar->onGameStart();
-    }
-    if (race) {
-        race->isGamePause = false;
-    }
-    engine::Time::SetTimeScale(1.0f);
-    if (auto* music = MusicManager::GetInstance()) {
-        music->SetGameEffecVolume(true);
-        music->ResumeBacksound();
-    }
+    ReleaseRace(game);
+    ResumeSounds();
     if (game && game->guiManager) {
         game->guiManager->ClosePanel(this);
     }
@@ -104,6 +107,7 @@ void UIGamePauseController::OnMainClick()
     GameApplication* g = game;
     auto race = CurrentRace(g);
     const bool isEditMap = data && data->isEditMap;
+    // The race is let go before it ends (the time scale comes back once the screens changed).
     if (race && race->RaceCar) {
         race->RaceCar->onGameStart();
     }

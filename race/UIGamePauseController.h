@@ -33,7 +33,12 @@ public:
     void OnJiXuClick();
     void OnMainClick();
 
-    // Holding and releasing a race, shared by the dialogs that hold it.
-    static void HoldRace(GameApplication* game);
-    static void ReleaseRace(GameApplication* game);
+    // Holding and releasing a race, shared by the dialogs that hold it: the time scale, the
+    // race's pause flag and, for the races that run a clock, the clock's open segment.
+    static void HoldRace(GameApplication* game, bool clock = true);
+    static void ReleaseRace(GameApplication* game, bool clock = true);
+    // The pause dialogs' sounds: the effects muted and the music paused while they show;
+    // going on brings both back (leaving keeps the effects muted).
+    static void HoldSounds();
+    static void ResumeSounds();
 };

@@ -12,6 +12,13 @@ enum class BuildingType : int32_t { Commom = 1, Tehu = 2, Money = 3 };
 // What unlocks a building level (the `AccessId` column of `BuildingLevelUp`).
 enum class BuildingAccessType : int32_t { MoneyBuy = 0, Map = 1, Task = 2, ChengJiu = 3 };
 
+// The display language chosen at start from the system language; the string table's texts
+// are kept per language.
+enum class LanguageUIType : int32_t {
+    Chinese = 0,
+    English = 1,
+};
+
 }  // namespace CommonEnum
 
 // Tutorial function types (the `FunType` column of `Guide` and `NewGuide`).

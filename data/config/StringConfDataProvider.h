@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-// The language kind belongs to the client state; only its enumeration is shared here.
-#include "app/CommonEnum.h"
+#include "data/config/ConfigEnums.h"
 #include "data/config/ConfigMap.h"
 #include "data/config/ConfigRows.h"
 

@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "net/messages/NotifyFinishTask.h"
 #include "net/messages/NotifyReachAchievement.h"
+#include "race/RaceMaker.h"
 #include "race/RaceModel.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -60,6 +61,7 @@ TEST(RootModel, SelectedCarFallsBackToTheOldestCar)
 TEST(RootModel, OneRaceAtATime)
 {
     TempDataFolder dir;
+    InstallRaceMaker();
     RootModel root(nullptr);
     root.selectedCarId = [] { return 7; };
     auto map = std::make_shared<Maps>();

@@ -17,8 +17,6 @@
 #include <vector>
 
 #include "app/PlayerPrefsManager.h"
-#include "cars/IUICarBuyPowerData.h"
-#include "cars/IUICarShopData.h"
 #include "cars/IUIRankController.h"
 #include "cars/RegisterCarsTypes.h"
 #include "cars/UIAchievementController.h"
@@ -35,8 +33,10 @@
 #include "engine/ui/Text.h"
 #include "park/RegisterParkTypes.h"
 #include "race/IUICustomMapConfirmData.h"
-#include "main/GameComposition.h"
-#include "race/StageFlowScreens.h"
+#include "cars/IUICarAtlasData.h"
+#include "cars/IUICarBuyPowerData.h"
+#include "cars/IUICarShopData.h"
+#include "ui/framework/UIName.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tools/scenario/ScenarioPlayer.h"
 #include "tools/scenario/ScenarioScript.h"
@@ -103,7 +103,8 @@ class ScreenWordsTest : public screens_test::ScreensFixture {
 protected:
     ScreenWordsTest()
     {
-        GameComposition::Register();
+        RegisterCarsTypes();
+        RegisterParkTypes();
     }
     ~ScreenWordsTest() override
     {
@@ -113,7 +114,7 @@ protected:
     }
 
     // Start-up on a device that has accepted the agreement and passed the check, up to the
-    // main menu.
+    // main menu; every folder's screens are registered with the panel manager.
     void ReachMenu()
     {
         PlayerPrefsManager::GetInstance().OnSaveShowUIXiuYiSucc();
@@ -202,15 +203,15 @@ TEST_F(ScreenWordsTest, TheScreensOfTheMainMenuShowWordsInTheRunningGame)
     ReachMenu();
     const auto shown = KeysShown(gui->GetPanel("IUIMain")->gameObject());
     EXPECT_TRUE(shown.empty()) << "IUIMain shows keys:" << Joined(shown);
-    Walk("IUIMap", [this] { StageFlowScreens::OpenStageSelection(game.get()); });
-    Walk("IUICarAtlas", [this] { gui->PushPanel("IUICarAtlas"); });
-    Walk("IUICarShop", [this] { gui->PushPanel("IUICarShop", std::make_shared<IUICarShopData>()); });
-    Walk("IUIRank", [this] { gui->PushPanel("IUIRank"); });
-    Walk("IUICustomMap", [this] { gui->PushPanel("IUICustomMap"); });
-    Walk("IUIEditStageSearch", [this] { gui->PushPanel("IUIEditStageSearch"); });
+    Walk("IUIMap", [this] { gui->PushPanel(UIName::IUIMap); });
+    Walk("IUICarAtlas", [this] { gui->PushPanel(UIName::IUICarAtlas, std::make_shared<IUICarAtlasData>(-1)); });
+    Walk("IUICarShop", [this] { gui->PushPanel(UIName::IUICarShop, std::make_shared<IUICarShopData>()); });
+    Walk("IUIRank", [this] { gui->PushPanel(UIName::IUIRank); });
+    Walk("IUICustomMap", [this] { gui->PushPanel(UIName::IUICustomMap); });
+    Walk("IUIEditStageSearch", [this] { gui->PushPanel(UIName::IUIEditStageSearch); });
     {
         // A search without a code: the tip names what to do in words.
-        gui->PushPanel("IUIEditStageSearch");
+        gui->PushPanel(UIName::IUIEditStageSearch);
         ASSERT_TRUE(StepUntil([&] { return Open("IUIEditStageSearch"); }, 10.0));
         ASSERT_TRUE(ui.Click(PanelPath("IUIEditStageSearch", "Anchor/btn"))) << ui.LastError();
         Step(5);
@@ -221,8 +222,8 @@ TEST_F(ScreenWordsTest, TheScreensOfTheMainMenuShowWordsInTheRunningGame)
         gui->ClosePanel("IUIEditStageSearch");
         Step(2);
     }
-    Walk("IUICarBuyPower", [this] { gui->PushPanel("IUICarBuyPower", std::make_shared<IUICarBuyPowerData>(1001, [] {}, "adVideo_buyPower_IUIMain")); });
-    Walk("IUICustomMapConfirm", [this] { gui->PushPanel("IUICustomMapConfirm", std::make_shared<IUICustomMapConfirmData>()); });
+    Walk("IUICarBuyPower", [this] { gui->PushPanel(UIName::IUICarBuyPower, std::make_shared<IUICarBuyPowerData>(1001, [] {}, "adVideo_buyPower_IUIMain")); });
+    Walk("IUICustomMapConfirm", [this] { gui->PushPanel(UIName::IUICustomMapConfirm, std::make_shared<IUICustomMapConfirmData>()); });
     Walk("UIConfirm", [this] {
         gui->PushConfirmPanel("Txt_DoubleReward_Tips", [] {}, "Txt_DoubleReward", "Txt_DoubleReward_NO", [] {}, false, false);
     });

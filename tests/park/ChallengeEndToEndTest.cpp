@@ -30,7 +30,7 @@
 #include "race/RaceModel.h"
 #include "race/RaceCarModel.h"
 #include "race/StageController.h"
-#include "race/UIChallengeRaceController.h"
+#include "park/UIChallengeRaceController.h"
 #include "race/UIChallengeRaceWinController.h"
 #include "race/UIStartController.h"
 #include "tests/race/RaceGameFixture.h"

@@ -28,7 +28,7 @@
 #include "park/UIChallengeCar.h"
 #include "park/UIChallengeController.h"
 #include "park/UISelectCarView.h"
-#include "race/UIChallengeRaceController.h"
+#include "park/UIChallengeRaceController.h"
 #include "race/UIStartController.h"
 #include "tests/race/RaceGameFixture.h"
 #include "ui/screens/UITipsController.h"

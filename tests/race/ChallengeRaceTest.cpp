@@ -36,7 +36,7 @@
 #include "race/RaceDialogData.h"
 #include "race/UIChallengeRaceData.h"
 #include "race/StageController.h"
-#include "race/UIChallengeRaceController.h"
+#include "park/UIChallengeRaceController.h"
 #include "race/UIChallengeRaceLoseController.h"
 #include "race/UIZhuanPanLose.h"
 #include "race/UIChallengeRaceWinController.h"

@@ -11,84 +11,35 @@ Run from the repository root, then put the top bar back into its hosts:
 import json
 import os
 import sys
+from functools import partial
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from string_keys import localize  # noqa: E402
+from template_kit import (KEY, Content, comp, image, ref, sized_ui as ui, tree_dump)  # noqa: E402
+from template_kit import sized_button, sized_label, text as sized_text  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-ASSETS = os.path.join(ROOT, "assets")
-KEY = "Assets/ResourcesDynamic/"
 WIN_PANEL = KEY + "Panels/UIChallengeRaceWin.prefab"
 LOG_PANEL = KEY + "Panels/UILog.prefab"
 CLIPS = KEY + "Anim/UIChallengeRaceWin.anim"
 SPIN = KEY + "Spine/UIChallengeRaceWin_spin.asset"
-OWNED = (WIN_PANEL, LOG_PANEL, CLIPS, SPIN)
 
-entries = []
-
-
-def ui(name, size=(100, 100), pos=(0, 0), comps=(), children=(), active=True, stretch=False):
-    rect = ({"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]}
-            if stretch else
-            {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": list(size), "anchoredPosition": list(pos)})
-    return {"name": name, "active": active, "layer": 5, "rect": rect, "components": list(comps), "children": list(children)}
-
-
-def comp(t, **f):
-    return {"type": t, "fields": f}
-
-
-def ref(p, c=None):
-    r = {"ref": p}
-    if c:
-        r["component"] = c
-    return r
-
-
-def image(raycast=False, **f):
-    return comp("Image", raycastTarget=raycast, **f)
+# Templates one object a block with one component a line; the animations as plain JSON.
+pack = Content(partial(tree_dump, component_lines=True))
 
 
 def text(value="", size=28):
-    return comp("Text", text=value, fontSize=size, raycastTarget=False)
+    return sized_text(value, size)
 
 
 def label(name, size=(400, 60), pos=(0, 0), value=""):
-    return ui(name, size, pos, [text(value)])
+    return sized_label(name, size, pos, value, 28)
 
 
 def button(name, size, pos, caption=""):
-    kids = [label("lab", size, (0, 0), caption)] if caption else []
-    return ui(name, size, pos, [image(True), comp("Button")], kids)
-
-
-def dumps(value, indent=0):
-    """One object of the tree per block; rects and component lists on one line."""
-    pad = "  " * indent
-    lines = []
-    for key, item in value.items():
-        if key == "children":
-            if not item:
-                lines.append(f'{pad}  "children": []')
-            else:
-                kids = ",\n".join(dumps(c, indent + 2) for c in item)
-                lines.append(f'{pad}  "children": [\n{kids}\n{pad}  ]')
-        elif key == "components" and item:
-            comps = ",\n".join(f"{pad}    " + json.dumps(c, ensure_ascii=False) for c in item)
-            lines.append(f'{pad}  "components": [\n{comps}\n{pad}  ]')
-        else:
-            lines.append(f"{pad}  {json.dumps(key)}: {json.dumps(item, ensure_ascii=False)}")
-    return pad + "{\n" + ",\n".join(lines) + "\n" + pad + "}"
+    return sized_button(name, size, pos, caption=caption, font=28)
 
 
 def write_asset(rel, data, key, kind, labels):
-    localize(data)  # a label that holds a key shows the key's text
-    with open(os.path.join(ASSETS, rel), "w") as f:
-        if kind == "prefab":
-            f.write(dumps(data) + "\n")
-        else:
-            f.write(json.dumps(data, indent=1) + "\n")
-    entries.append({"key": key, "file": rel, "kind": kind, "labels": labels})
+    pack.write(rel, data, key, kind, labels, None if kind == "prefab" else (lambda d: json.dumps(d, indent=1)))
 
 
 # --- The challenge result ---
@@ -150,7 +101,7 @@ def log_row():
 def challenge_log():
     return ui("UILog", stretch=True, children=[ui("Anchor", stretch=True, children=[
         ui("UITopBar", (2208, 160), (0, 541), [comp("UITopBar")]),
-        ui("ScrollView", (1700, 900), (0, -80), [image(True), comp("ScrollRect")], [
+        ui("ScrollView", (1700, 900), (0, -80), [image(raycast=True), comp("ScrollRect")], [
             ui("Viewport", (1700, 900), children=[
                 ui("grid", (1700, 900), comps=[comp("VerticalLayoutGroup")], children=[log_row()])])]),
         ui("rectNull", (800, 200), (0, -80), children=[label("lab", (800, 80), (0, 0), "Txt_UILog_Null")]),
@@ -169,20 +120,7 @@ def main():
     write_asset("Panels/UIChallengeRaceWin.json", challenge_win(), WIN_PANEL, "prefab", ["LoadOnStart", "PanelPrefab"])
     write_asset("Panels/UILog.json", challenge_log(), LOG_PANEL, "prefab", ["LoadOnStart", "PanelPrefab"])
 
-    catalog_path = os.path.join(ASSETS, "catalog.json")
-    with open(catalog_path) as f:
-        catalog = json.load(f)
-    # An owned entry keeps its place; new ones go at the end.
-    by_key = {e["key"]: e for e in entries}
-    out = []
-    for e in catalog["entries"]:
-        if e["key"] in by_key:
-            out.append(by_key.pop(e["key"]))
-        elif e["key"] not in OWNED:
-            out.append(e)
-    out += [e for e in entries if e["key"] in by_key]
-    with open(catalog_path, "w") as f:
-        f.write('{"entries": [\n  ' + ",\n  ".join(json.dumps(e) for e in out) + "\n]}\n")
+    pack.update_catalog()
 
 
 if __name__ == "__main__":

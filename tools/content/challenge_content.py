@@ -10,93 +10,21 @@ Run from the repository root, then put the top bar back into its hosts:
     python3 tools/content/challenge_content.py && python3 tools/topbar/write_topbar.py
 It rewrites the files it owns and replaces its entries in assets/catalog.json."""
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from string_keys import localize  # noqa: E402
+from template_kit import (KEY, Content, bare_node as node, block_dump, childless_object, comp,  # noqa: E402
+                          plain_image as image, plain_text as text, ref, shorter, sized_button as button,
+                          sized_label as label, sized_ui as ui)
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-ASSETS = os.path.join(ROOT, "assets")
-KEY = "Assets/ResourcesDynamic/"
 ARRIVAL = KEY + "Spine/UIChallenge_arrival.asset"
 START = KEY + "Panels/UIStart.prefab"
 CHALLENGE = KEY + "Panels/UIChallenge.prefab"
-OWNED = (ARRIVAL, START, CHALLENGE)
 
-entries = []
-
-
-def dump(value, indent=0):
-    """JSON with small arrays and objects on one line, so templates stay readable."""
-    pad = " " * indent
-    if isinstance(value, dict):
-        flat = json.dumps(value, ensure_ascii=False)
-        if len(flat) <= 110 and "children" not in value:
-            return flat
-        items = [f'{pad}  {json.dumps(k)}: {dump(v, indent + 2).lstrip()}' for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(value, list):
-        flat = json.dumps(value, ensure_ascii=False)
-        if len(flat) <= 110:
-            return flat
-        items = [pad + "  " + dump(v, indent + 2).lstrip() for v in value]
-        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
-    return json.dumps(value, ensure_ascii=False)
-
-
-def write(rel, data, key, kind, labels=()):
-    localize(data)  # a label that holds a key shows the key's text
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(dump(data))
-        f.write("\n")
-    entries.append({"key": key, "file": rel, "kind": kind, "labels": list(labels)})
-
-
-def ui(name, size=(100, 100), pos=(0, 0), comps=(), children=(), active=True, stretch=False):
-    rect = ({"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]}
-            if stretch else
-            {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": list(size),
-             "anchoredPosition": list(pos)})
-    return {"name": name, "active": active, "layer": 5, "rect": rect, "components": list(comps), "children": list(children)}
-
-
-def node(name, comps=(), children=()):
-    """A scene object (no rect)."""
-    return {"name": name, "active": True, "layer": 0, "components": list(comps), "children": list(children)}
-
-
-def comp(t, **f):
-    return {"type": t, "fields": f}
-
-
-def ref(p, c=None):
-    r = {"ref": p}
-    if c:
-        r["component"] = c
-    return r
-
-
-def image(raycast=False):
-    return comp("Image", raycastTarget=raycast)
-
-
-def text(value=""):
-    return comp("Text", text=value)
-
-
-def label(name, size=(400, 60), pos=(0, 0), value=""):
-    return ui(name, size, pos, [text(value)])
-
-
-def button(name, size, pos, children=(), caption=""):
-    kids = list(children)
-    if caption:
-        kids.append(ui("lab", size, (0, 0), [text(caption)]))
-    return ui(name, size, pos, [image(True), comp("Button")], kids)
+# Small arrays and objects on one line, so templates stay readable.
+pack = Content(block_dump(childless_object(110), shorter(110), ensure_ascii=False))
+write = pack.write
 
 
 def tab(name, size, pos, caption, children=()):
@@ -190,18 +118,4 @@ write("Spine/UIChallenge_arrival.json", {"animations": [
 write("Panels/UIStart.json", start_screen(), START, "prefab", ["LoadOnStart", "PanelPrefab"])
 write("Panels/UIChallenge.json", challenge_screen(), CHALLENGE, "prefab", ["LoadOnStart", "PanelPrefab"])
 
-catalog_path = os.path.join(ASSETS, "catalog.json")
-with open(catalog_path) as f:
-    catalog = json.load(f)
-# An owned entry keeps its place; new ones go at the end.
-by_key = {e["key"]: e for e in entries}
-out = []
-for e in catalog["entries"]:
-    if e["key"] in by_key:
-        out.append(by_key.pop(e["key"]))
-    elif e["key"] not in OWNED:
-        out.append(e)
-out += [e for e in entries if e["key"] in by_key]
-lines = [json.dumps(e, ensure_ascii=False) for e in out]
-with open(catalog_path, "w") as f:
-    f.write('{"entries": [\n  ' + ",\n  ".join(lines) + "\n]}\n")
+pack.update_catalog()

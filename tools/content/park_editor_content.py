@@ -12,66 +12,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from template_kit import (KEY, Content, block_dump, button, comp, compact_object, image, obj, ref,  # noqa: E402
-                          shorter, text, ui)
+from template_kit import (KEY, Content, block_dump, button, comp, compact_object, image, obj,  # noqa: E402
+                          race_controls, ref, shorter, text, ui)
 
 WIN_ANIM = KEY + "Spine/UIBianJiTiaoZhanWin.asset"
 
 pack = Content(block_dump(compact_object, shorter(110), ensure_ascii=False))
 write = pack.write
-
-
-def operation(prefix, side, mirror):
-    """One pedal and gear panel of the race controls; mirror puts the pads on the left."""
-    base = f"{prefix}/{side}"
-
-    def x(v):
-        return -v if mirror else v
-
-    letters = [ui(n, (230, -90 + 60 * i), (60, 50), [image()]) for i, n in enumerate("prnd")]
-    marker = ui("item", (0, 0), (80, 80), [comp("UIOperationParkingSlotItem", labIndex=ref(f"{base}/top/grid/item/lab", "Text"),
-                                                imgBg=ref(f"{base}/top/grid/item/bg", "Image")),
-                                           comp("TweenAlpha", TimeInterval=0.35)],
-                [ui("bg", (0, 0), (80, 80), [image()]), ui("lab", (0, 0), (80, 80), [text("1", 28)])])
-    fields = dict(
-        btnStop=ref(f"{base}/top/btn_stop", "Button"),
-        btnStopImage1=ref(f"{base}/top/btn_stop/img1", "Image"),
-        btnStopImage2=ref(f"{base}/top/btn_stop/img2", "Image"),
-        btnStopLab=ref(f"{base}/top/btn_stop/lab", "Text"),
-        YouMenEventListener=ref(f"{base}/btn_acclerate", "EventListenerEx"),
-        ShaChaEventListener=ref(f"{base}/btn_preakpad", "EventListenerEx"),
-        slider=ref(f"{base}/lever", "Slider"),
-        image_p=ref(f"{base}/lever/p", "Image"), image_r=ref(f"{base}/lever/r", "Image"),
-        image_n=ref(f"{base}/lever/n", "Image"), image_d=ref(f"{base}/lever/d", "Image"),
-        Anim=ref(f"{base}/lever/Anim"), grid=ref(f"{base}/top/grid"), item=ref(f"{base}/top/grid/item"),
-        topRect=ref(f"{base}/top"))
-    return ui(side, stretch=True, components=[comp("UIOperation", **fields)], children=[
-        ui("top", (0, 540), (1200, 120), children=[
-            ui("btn_stop", (-500, 0), (100, 100), [image(raycast=True), comp("Button")],
-               [ui("img1", size=(80, 80), components=[image()]), ui("img2", size=(80, 80), components=[image()]),
-                ui("lab", size=(100, 40), components=[text("", 24)])]),
-            ui("grid", (100, 0), (600, 100), children=[marker])]),
-        ui("btn_acclerate", (x(900), -380), (180, 260), [image(raycast=True), comp("EventListenerEx")],
-           [ui("bg", size=(180, 260), components=[image()])]),
-        ui("btn_preakpad", (x(660), -420), (220, 180), [image(raycast=True), comp("EventListenerEx")],
-           [ui("bg", size=(220, 180), components=[image()])]),
-        ui("lever", (x(700), -120), (400, 80),
-           [image(raycast=True), comp("Slider", minValue=0, maxValue=3, wholeNumbers=True, value=0)],
-           letters + [ui("Anim", (230, -90), (70, 60), [image()])]),
-    ])
-
-
-def race_controls(prefix, wheel_field, controller):
-    """The race controls under prefix: steering wheel pointed at the screen, both hand layouts."""
-    return ui("Operation", stretch=True,
-              components=[comp("UIRaceOperation", scriptLeft=ref(f"{prefix}/left", "UIOperation"),
-                               scriptRight=ref(f"{prefix}/right", "UIOperation"))],
-              children=[
-                  ui("btn_steeringwheel", (-750, -300), (420, 420),
-                     [image(raycast=True), comp("SheeringWheelController", **{wheel_field: ref("", controller)})]),
-                  operation(prefix, "right", False),
-                  operation(prefix, "left", True),
-              ])
 
 
 def touch_layer():

@@ -79,8 +79,9 @@ def stepped_dump(value, indent=0):
             + "\n" + " " * indent + "}")
 
 
-def tree_dump(value, indent=0):
-    """One object of the tree per block; rects and component lists on one line."""
+def tree_dump(value, indent=0, component_lines=False):
+    """One object of the tree per block; rects and component lists on one line (with
+    component_lines, one component a line)."""
     pad = "  " * indent
     lines = []
     for key, item in value.items():
@@ -88,8 +89,11 @@ def tree_dump(value, indent=0):
             if not item:
                 lines.append(f'{pad}  "children": []')
             else:
-                kids = ",\n".join(tree_dump(c, indent + 2) for c in item)
+                kids = ",\n".join(tree_dump(c, indent + 2, component_lines) for c in item)
                 lines.append(f'{pad}  "children": [\n{kids}\n{pad}  ]')
+        elif key == "components" and item and component_lines:
+            comps = ",\n".join(f"{pad}    " + json.dumps(c, ensure_ascii=False) for c in item)
+            lines.append(f'{pad}  "components": [\n{comps}\n{pad}  ]')
         else:
             lines.append(f"{pad}  {json.dumps(key)}: {json.dumps(item, ensure_ascii=False)}")
     return pad + "{\n" + ",\n".join(lines) + "\n" + pad + "}"
@@ -143,6 +147,18 @@ def obj(name, pos=(0, 0, 0), euler=(0, 0, 0), components=(), children=(), active
     return node
 
 
+def stated_obj(name, pos=(0, 0, 0), euler=(0, 0, 0), components=(), children=(), active=True):
+    """A scene object with a unit scale whose "active" is always written, after its name."""
+    return {"name": name, "active": active,
+            "transform": {"position": list(pos), "euler": list(euler), "scale": [1, 1, 1]},
+            "components": list(components), "children": list(children)}
+
+
+def bare_node(name, comps=(), children=()):
+    """A scene object on layer 0 written without a transform (it stays where its parent is)."""
+    return {"name": name, "active": True, "layer": 0, "components": list(comps), "children": list(children)}
+
+
 def point_obj(name, pos=(0, 0, 0), comps=(), children=(), euler=None, active=True):
     """A scene object written with its position only (and its rotation when turned)."""
     o = {"name": name, "active": active, "transform": {"position": list(pos)}}
@@ -167,6 +183,19 @@ def plain_text(value=""):
     return comp("Text", text=value)
 
 
+def sized_label(name, size=(400, 60), pos=(0, 0), value="", font=None):
+    """A text object; with a font size its text is sized and lets taps through."""
+    return sized_ui(name, size, pos, [plain_text(value) if font is None else text(value, font)])
+
+
+def sized_button(name, size, pos, children=(), caption="", font=None):
+    """A button laid out by size first; with a caption a child "lab" of its size shows it."""
+    kids = list(children)
+    if caption:
+        kids.append(sized_label("lab", size, (0, 0), caption, font))
+    return sized_ui(name, size, pos, [plain_image(True), comp("Button")], kids)
+
+
 def node(name, pos=(0, 0, 0), euler=(0, 0, 0), scale=(1, 1, 1), components=(), children=(), tag=None, active=True):
     """A scene object; "tag" is written only when given, "active" only when it is off."""
     n = {"name": name, "transform": {"position": list(pos), "euler": list(euler), "scale": list(scale)}}
@@ -179,11 +208,12 @@ def node(name, pos=(0, 0, 0), euler=(0, 0, 0), scale=(1, 1, 1), components=(), c
     return n
 
 
-def image(sprite=None, raycast=False):
-    """An image, with a sprite of the UI atlas when named."""
+def image(sprite=None, raycast=False, **extra):
+    """An image, with a sprite of the UI atlas when named (and any further fields, a fill's)."""
     fields = {"raycastTarget": raycast}
     if sprite:
         fields["sprite"] = {"asset": ATLAS, "sub": sprite}
+    fields.update(extra)
     return comp("Image", **fields)
 
 
@@ -219,6 +249,67 @@ def star_refs(card_path):
     return {"sUIStarItems": ref(card_path + "/stars", "UIStarItems"), "sUIStarItemsGray": ref(card_path + "/starsGray", "UIStarItems")}
 
 
+# --- The race controls ---
+
+def race_operation(prefix, side, mirror, sprites=False):
+    """One pedal and gear panel of the race controls under prefix; mirror puts the pads on
+    the left for the left hand. With sprites the pads, the letters and the slot marker show
+    their atlas pictures (the race screen's); without, plain images."""
+    base = f"{prefix}/{side}"
+
+    def x(v):
+        return -v if mirror else v
+
+    def pic(name):
+        return image(name if sprites else None)
+
+    letters = [ui(n, (230, -90 + 60 * i), (60, 50), [pic(f"start_eq_pic_{n}")]) for i, n in enumerate("prnd")]
+    marker = ui("item", (0, 0), (80, 80), [comp("UIOperationParkingSlotItem", labIndex=ref(f"{base}/top/grid/item/lab", "Text"),
+                                                imgBg=ref(f"{base}/top/grid/item/bg", "Image")),
+                                           comp("TweenAlpha", TimeInterval=0.35)],
+                [ui("bg", (0, 0), (80, 80), [pic("tc_pic_wwc")]), ui("lab", (0, 0), (80, 80), [text("1", 28)])])
+    fields = dict(
+        btnStop=ref(f"{base}/top/btn_stop", "Button"),
+        btnStopImage1=ref(f"{base}/top/btn_stop/img1", "Image"),
+        btnStopImage2=ref(f"{base}/top/btn_stop/img2", "Image"),
+        btnStopLab=ref(f"{base}/top/btn_stop/lab", "Text"),
+        YouMenEventListener=ref(f"{base}/btn_acclerate", "EventListenerEx"),
+        ShaChaEventListener=ref(f"{base}/btn_preakpad", "EventListenerEx"),
+        slider=ref(f"{base}/lever", "Slider"),
+        image_p=ref(f"{base}/lever/p", "Image"), image_r=ref(f"{base}/lever/r", "Image"),
+        image_n=ref(f"{base}/lever/n", "Image"), image_d=ref(f"{base}/lever/d", "Image"),
+        Anim=ref(f"{base}/lever/Anim"), grid=ref(f"{base}/top/grid"), item=ref(f"{base}/top/grid/item"),
+        topRect=ref(f"{base}/top"))
+    return ui(side, stretch=True, components=[comp("UIOperation", **fields)], children=[
+        ui("top", (0, 540), (1200, 120), children=[
+            ui("btn_stop", (-500, 0), (100, 100), [image(raycast=True), comp("Button")],
+               [ui("img1", size=(80, 80), components=[image()]), ui("img2", size=(80, 80), components=[image()]),
+                ui("lab", size=(100, 40), components=[text("", 24)])]),
+            ui("grid", (100, 0), (600, 100), children=[marker])]),
+        ui("btn_acclerate", (x(900), -380), (180, 260), [image(raycast=True), comp("EventListenerEx")],
+           [ui("bg", size=(180, 260), components=[pic("start_eq_acc")])]),
+        ui("btn_preakpad", (x(660), -420), (220, 180), [image(raycast=True), comp("EventListenerEx")],
+           [ui("bg", size=(220, 180), components=[pic("start_eq_brake")])]),
+        ui("lever", (x(700), -120), (400, 80),
+           [image(raycast=True), comp("Slider", minValue=0, maxValue=3, wholeNumbers=True, value=0)],
+           letters + [ui("Anim", (230, -90), (70, 60), [image()])]),
+    ])
+
+
+def race_controls(prefix, wheel_field, controller, name="Operation", sprites=False):
+    """The race controls at prefix (the holder's own path): the steering wheel pointed at the
+    screen's controller through its wheel_field, and both hand layouts."""
+    return ui(name, stretch=True,
+              components=[comp("UIRaceOperation", scriptLeft=ref(f"{prefix}/left", "UIOperation"),
+                               scriptRight=ref(f"{prefix}/right", "UIOperation"))],
+              children=[
+                  ui("btn_steeringwheel", (-750, -300), (420, 420),
+                     [image(raycast=True), comp("SheeringWheelController", **{wheel_field: ref("", controller)})]),
+                  race_operation(prefix, "right", False, sprites),
+                  race_operation(prefix, "left", True, sprites),
+              ])
+
+
 # --- Files and the catalog ---
 
 class Content:
@@ -228,16 +319,16 @@ class Content:
         self.dump = dump
         self.entries = []
 
-    def write_file(self, rel, data):
+    def write_file(self, rel, data, dump=None):
         localize(data)  # a label that holds a key shows the key's text
         path = os.path.join(ASSETS, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as f:
-            f.write(self.dump(data))
+            f.write((dump or self.dump)(data))
             f.write("\n")
 
-    def write(self, rel, data, key, kind, labels=()):
-        self.write_file(rel, data)
+    def write(self, rel, data, key, kind, labels=(), dump=None):
+        self.write_file(rel, data, dump)
         self.add(key, rel, kind, labels)
 
     def add(self, key, rel, kind, labels=()):

@@ -1,4 +1,4 @@
-#include "race/UIChallengeRaceController.h"
+#include "park/UIChallengeRaceController.h"
 
 #include <cmath>
 #include <string>
@@ -99,27 +99,10 @@ void Show(const engine::Ref<C>& c, bool on)
     }
 }
 
-const char* GearName(int32_t g)
-{
-    static const char* const names[] = {"P", "R", "N", "D"};
-    return g >= 0 && g <= 3 ? names[g] : "";
-}
-
 void NetworkError(std::exception_ptr e)
 {
     if (auto* gui = IGUIManager::Current()) {
         gui->CommonNetworkErrorHandler(e);
-    }
-}
-
-// The parked cars' outline boxes become obstacles of the round: the driven car's outline
-// touching one ends it. Their own driving model stays off.
-void MakeObstacles(PlayerParkingMapScene& park)
-{
-    for (const auto& item : park.carItems) {
-        if (engine::GameObject* car = item.Get()) {
-            ObstacaleController::AddToParkedCar(*car);
-        }
     }
 }
 
@@ -133,9 +116,8 @@ void UIChallengeRaceController::Awake()
     CameraPH = PanelChild<CameraPlaceHolder>(root, "CameraPH");
     StageContainer = root->GetTransform()->Find("StageContainer");
     sceneScript = PanelChild<PlayerParkingMapScene>(root, "StageContainer/sceneScript");
-    ParkingSlotArrow = PanelChildObject(root, "ParkingSlotArrow");
     uiArrow = PanelChild<UIArrow>(root, "Anchor/UIArrow");
-    UIRaceOperation_ = PanelChild<UIRaceOperation>(root, "Anchor/UIRaceOperation");
+    scriptUIRaceOperation = PanelChild<UIRaceOperation>(root, "Anchor/UIRaceOperation");
     leftBtnStop = PanelChild<engine::Button>(root, "Anchor/leftBtnStop");
     rightBtnStop = PanelChild<engine::Button>(root, "Anchor/rightBtnStop");
     UIZhuanPanLoseLeft = PanelChild<UIZhuanPanLose>(root, "Anchor/UIZhuanPanLoseLeft");
@@ -153,12 +135,7 @@ void UIChallengeRaceController::Awake()
     UITools::onAddClick(btnClosedwarnMaskPanel.Get(), [this] { Show(warnMaskPanel, false); });
     UITools::onAddClick(btnWin.Get(), [this] { OnWin(); });
     Show(btnWin, GameDataManager::GetInstance().IsTest);
-    if (engine::GameObject* arrow = ParkingSlotArrow.Get()) {
-        arrow->SetActive(false);
-        if (auto* ui = uiArrow.Get()) {
-            ui->ArrowObj = arrow;
-        }
-    }
+    UseSlotArrow(PanelChildObject(root, "ParkingSlotArrow"));
 }
 
 UIZhuanPanLose* UIChallengeRaceController::Dial() const
@@ -178,9 +155,8 @@ void UIChallengeRaceController::OnShow(GameApplication* g, std::shared_ptr<UICha
     Show(maskLose, false);
     Show(rectCDPanel, false);
 
-    if (auto* op = UIRaceOperation_.Get()) {
-        op->SetFunc([this] { OnStop(); }, [this] { OnYouMenUp(); }, [this] { OnYouMenDown(); }, [this] { OnShaCheUp(); },
-                    [this] { OnShaCheDown(); }, [this](float v) { OnGearChanged(v); });
+    BindControls();
+    if (auto* op = scriptUIRaceOperation.Get()) {
         op->SetData(g);
         op->ShowBtnStopAndParkingPlotItems(false);
     }
@@ -230,108 +206,31 @@ void UIChallengeRaceController::OnShow(GameApplication* g, std::shared_ptr<UICha
 void UIChallengeRaceController::PlaceCar()
 {
     PlayerParkingMapScene* park = sceneScript.Get();
-    StageController* map = mapScript.Get();
     const auto base = raceCarModel ? raceCarModel->BaseCar : nullptr;
-    if (!park || !map || !map->initPoint || !base || !raceModel) {
-        engine::LogError("UIChallengeRace: no start point or no car to drive; the round has no car");
-        return;
-    }
-    auto t = ParkSceneTools::Cached(game, base->PrefabUrl());
+    auto t = park && base ? ParkSceneTools::Cached(game, base->PrefabUrl()) : nullptr;
     if (!t) {
-        engine::LogErrorF("UIChallengeRace: the car {} is not loaded", base->PrefabUrl());
+        engine::LogError("UIChallengeRace: no park or the car is not loaded; the round has no car");
         return;
     }
     engine::Transform* parent = park->StageContainer ? park->StageContainer.Get() : park->GetTransform();
-    engine::GameObject* car = engine::Instantiate(*t, parent, false);
-    engine::Transform* init = map->initPoint->GetTransform();
-    car->GetTransform()->SetPositionAndRotation(init->Position(), init->Rotation());
-    car->SetName("ChallengeCar");
-    car->SetActive(true);
-    ParkSceneTools::SetTag(car, "Car");
-    curCarLooks = car->GetComponent<CarMaterials>();
-    if (CarMaterials* looks = curCarLooks.Get()) {
-        if (curCar) {
-            looks->SetData(game, curCar);
-        } else {
-            looks->SetData(game, base);
+    if (!RaceScreen::PlaceCar(*t, parent, CarSetup::ParkRace(curCar, "ChallengeCar"))) {
+        return;
+    }
+    // The parked cars stand in the way: touching one ends the round.
+    for (const auto& item : park->carItems) {
+        if (engine::GameObject* car = item.Get()) {
+            ObstacaleController::AddToParkedCar(*car);
         }
     }
-    curCarScript = car->GetComponent<CarController>();
-    if (CarController* drive = curCarScript.Get()) {
-        drive->gDCar = curCar;
-        drive->BindModel(raceModel, raceCarModel);
-        drive->SetEnabled(true);
-    }
-
-    MakeObstacles(*park);
-    for (ObstacaleController* obstacle : park->GetComponentsInChildren<ObstacaleController>(true)) {
-        obstacle->mtype = RaceUIType::TiaoZhan;
-        obstacle->raceModel = raceModel;
-    }
-    if (auto* op = UIRaceOperation_.Get()) {
-        op->SetParkingSlotItems(static_cast<int32_t>(map->targets.size()));
-        op->SetParkingSlotFinished(-1);
-    }
-    FollowPlace(CameraPH.Get(), curCarScript.Get());
+    ArmObstacles(park->GetGameObject(), RaceUIType::TiaoZhan, true);
+    ShowSlotMarkers();
+    StartParkingTest(false);
 }
 
-void UIChallengeRaceController::StartCountdown()
+void UIChallengeRaceController::OnCountdownGo()
 {
-    countdownBeat = 0;
-    countdownDone = false;
-    if (!raceModel) {
-        return;
-    }
-    // The car stands until the countdown's last beat.
-    raceModel->isGamePause = true;
-    if (auto* op = UIRaceOperation_.Get()) {
-        op->ShowBtnStopAndParkingPlotItems(false);
-        op->SetDang(raceModel->mapEdit ? raceModel->mapEdit->Dang : 0);
-    }
-    Show(rectCDPanel, true);
-    engine::SkeletonAnimation* cd = cdAnimation.Get();
-    auto entry = cd ? cd->AnimationState.SetAnimation(1, "come", false) : nullptr;
-    if (!entry) {
-        // No countdown to play: the round starts at once.
-        engine::LogError("UIChallengeRace: no countdown animation; the round starts at once");
-        countdownBeat = 6;
-        OnCountdownEvent("sound");
-        return;
-    }
-    cd->GetGameObject()->SetActive(true);
-    engine::Ref<UIChallengeRaceController> self(this);
-    entry->Event = [self](engine::SkeletonTrackEntry& track, const engine::AnimationEventData& e) {
-        if (auto* screen = self.Get(); screen && track.AnimationName() == "come") {
-            screen->OnCountdownEvent(e.name);
-        }
-    };
-    entry->Complete = [self](engine::SkeletonTrackEntry& track) {
-        track.Event = nullptr;
-        if (auto* screen = self.Get()) {
-            Show(screen->rectCDPanel, false);
-        }
-    };
-}
-
-void UIChallengeRaceController::OnCountdownEvent(const std::string& name)
-{
-    if (name != "sound" || countdownDone) {
-        return;
-    }
-    const int32_t beat = countdownBeat++;
-    const BaseConfig* c = Config();
-    if (beat == 0 || beat == 2 || beat == 4) {
-        PlaySound(c ? c->Sound_cd123 : std::string());
-    } else if (beat == 6) {
-        countdownDone = true;
-        PlaySound(c ? c->Sound_cd0 : std::string());
-        if (auto* op = UIRaceOperation_.Get()) {
-            op->ShowBtnStopAndParkingPlotItems(true);
-        }
-        if (raceModel) {
-            raceModel->isGamePause = false;
-            raceModel->RaceStart();
-        }
+    if (raceModel) {
+        raceModel->RaceStart();
     }
 }
 
@@ -349,83 +248,11 @@ void UIChallengeRaceController::Unsubscribe()
     }
 }
 
-void UIChallengeRaceController::FixedUpdate()
-{
-    if (curCarScript) {
-        FollowStep(CameraPH.Get(), curCarScript.Get());
-    }
-}
-
-void UIChallengeRaceController::OnSteeringWheelAngleChanged(float degrees)
-{
-    if (raceCarModel && std::isfinite(degrees)) {
-        raceCarModel->SheeringWheelAngle = degrees;
-    }
-}
-
-void UIChallengeRaceController::OnYouMenDown()
-{
-    if (raceCarModel) {
-        raceCarModel->acclerateEnabled = true;
-        raceCarModel->youmenTime += 1;
-    }
-}
-
-void UIChallengeRaceController::OnYouMenUp()
-{
-    if (raceCarModel) {
-        raceCarModel->acclerateEnabled = false;
-    }
-}
-
-void UIChallengeRaceController::OnShaCheDown()
-{
-    if (raceCarModel) {
-        raceCarModel->breakPadEnabled = true;
-        raceCarModel->shacheTime += 1;
-    }
-    if (CarMaterials* looks = curCarLooks.Get()) {
-        looks->ShowLight(true);
-    }
-}
-
-void UIChallengeRaceController::OnShaCheUp()
-{
-    if (raceCarModel) {
-        raceCarModel->breakPadEnabled = false;
-    }
-    if (CarMaterials* looks = curCarLooks.Get()) {
-        looks->ShowLight(false);
-    }
-}
-
-void UIChallengeRaceController::OnGearChanged(float value)
-{
-    const int32_t g = std::isfinite(value) ? static_cast<int32_t>(std::lround(value)) : -1;
-    if (raceCarModel) {
-        const bool drive = g == static_cast<int32_t>(RaceGearValue::R) || g == static_cast<int32_t>(RaceGearValue::D);
-        if (drive && g != raceCarModel->GearValue) {
-            raceCarModel->ChangeDRisTrueMove = true;
-        }
-        raceCarModel->GearValue = g;
-    }
-    const BaseConfig* c = Config();
-    PlaySound(c ? c->Sound_huandang : std::string());
-    if (game && game->traceManager) {
-        const int32_t mapId = raceModel && raceModel->mapEdit ? raceModel->mapEdit->Id : 0;
-        game->traceManager->ReportLog("Shift", {{"dang", std::string(GearName(g))}, {"mapId", mapId}});
-    }
-}
-
 void UIChallengeRaceController::OnStop()
 {
-    if (!game || !game->guiManager) {
-        return;
-    }
-    auto data = std::make_shared<UIGamePauseBianJiData>();
     GameApplication* g = game;
     std::shared_ptr<GDChallenge> challenge = curChallenge;
-    data->onClosed = [g, challenge] {
+    UIGamePauseBianJiController::Open(g, [g, challenge] {
         if (challenge) {
             // Leaving gives the challenge up; the answer changes nothing here.
             challenge->RequestEndChallenge(EMChallengeResult::Cancel).Then([](const auto&) {}, [](std::exception_ptr) {});
@@ -433,43 +260,12 @@ void UIChallengeRaceController::OnStop()
         if (g && g->guiManager) {
             g->guiManager->ClosePanel("UIChallengeRace");
         }
-    };
-    game->guiManager->PushPanel<UIGamePauseBianJiController>("UIGamePauseBianJi", data);
+    });
 }
 
-void UIChallengeRaceController::Update()
+void UIChallengeRaceController::OnParked(const ParkingTest::Result&)
 {
-    if (raceModel && raceModel->State == RaceState::Running) {
-        RunParkingTest();
-    }
-}
-
-void UIChallengeRaceController::RunParkingTest()
-{
-    StageController* map = mapScript.Get();
-    CarController* car = curCarScript.Get();
-    if (!map || !car || targetIndex < 0 || targetIndex >= static_cast<int32_t>(map->targets.size())) {
-        return;
-    }
-    CarspotController* slot = map->targets[static_cast<std::size_t>(targetIndex)].Get();
-    engine::BoxCollider* box = slot ? slot->SlotBox() : nullptr;
-    if (!box) {
-        return;
-    }
-    ParkingTest::PointArrow(ParkingSlotArrow.Get(), uiArrow.Get(), *slot);
-    if (!ParkingTest::AllInside(*box, car->WorldBoundPoints())) {
-        slot->UpdateStatus(game, CarspotState::Target, false);
-        return;
-    }
-    slot->UpdateStatus(game, CarspotState::Completed, false);
-    if (!raceCarModel || raceCarModel->GearValue != static_cast<int32_t>(RaceGearValue::P)) {
-        return;
-    }
-    slot->SetPackingSucc(game);
-    if (auto* op = UIRaceOperation_.Get()) {
-        op->SetParkingSlotFinished(targetIndex);
-    }
-    targetIndex += 1;
+    // The first parked slot wins the round, whatever further slots the park has.
     raceModel->CompleteTiaoZhan();
     ShowParkEffect();
 }

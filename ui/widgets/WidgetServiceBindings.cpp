@@ -1,4 +1,4 @@
-#include "app/WidgetServiceBindings.h"
+#include "ui/widgets/WidgetServiceBindings.h"
 
 #include "app/AtlasManager.h"
 #include "app/MusicManager.h"

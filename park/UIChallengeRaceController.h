@@ -7,9 +7,8 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
-#include "race/RaceControlOwners.h"
 #include "race/RaceEndEventData.h"
-#include "race/RaceFollowCamera.h"
+#include "race/RaceScreen.h"
 #include "race/UIChallengeRaceData.h"
 #include "ui/framework/IPanel.h"
 #include "ui/screens/PanelPath.h"
@@ -37,23 +36,19 @@ class Transform;
 // park's target slot without touching a parked car or a wall. A win ends the challenge on
 // the server and leads to the roulette; a loss trims the loss dial and the loss dialog
 // starts the next round, a fresh showing of this screen.
-class UIChallengeRaceController : public PanelController<UIChallengeRaceData>,
-                                  public IPanelNeedCamera,
-                                  public ISheeringWheelOwner,
-                                  public ICameraTouchOwner,
-                                  public RaceFollowCamera {
+class UIChallengeRaceController : public PanelController<UIChallengeRaceData>, public RaceScreen {
 public:
+    // Steering and brake reach no event hub; the gear is traced as "Shift".
+    UIChallengeRaceController() : RaceScreen({.globalEvents = false, .brakeLights = true}) {}
+
     static std::span<const PanelPath> Paths();
 
-    // Bound children.
-    engine::Ref<CameraPlaceHolder> CameraPH;
+    // Bound children (the camera anchor, the controls, the slot arrow and the countdown are
+    // the race screen's).
     engine::Ref<engine::Transform> StageContainer;
     engine::Ref<PlayerParkingMapScene> sceneScript;
-    engine::Ref<UIRaceOperation> UIRaceOperation_;
     engine::Ref<engine::Button> leftBtnStop;
     engine::Ref<engine::Button> rightBtnStop;
-    engine::Ref<engine::GameObject> ParkingSlotArrow;
-    engine::Ref<UIArrow> uiArrow;
     engine::Ref<engine::GameObject> maskLose;
     engine::Ref<UIZhuanPanLose> UIZhuanPanLoseLeft;
     engine::Ref<UIZhuanPanLose> UIZhuanPanLoseRight;
@@ -61,62 +56,43 @@ public:
     engine::Ref<engine::Button> btnClosedwarnMaskPanel;
     engine::Ref<engine::Button> btnWin;
     engine::Ref<engine::SkeletonAnimation> SpinEffect;
-    engine::Ref<engine::GameObject> rectCDPanel;
-    engine::Ref<engine::SkeletonAnimation> cdAnimation;
 
-    // Runtime.
-    GameApplication* game = nullptr;
+    // Runtime: the park's stage and the driven car go by this screen's names too.
     std::shared_ptr<UIChallengeRaceData> showData;
     std::shared_ptr<GDChallenge> curChallenge;
     std::shared_ptr<GDCar> curCar;
-    std::shared_ptr<RaceModel> raceModel;
-    std::shared_ptr<RaceCarModel> raceCarModel;
-    engine::Ref<StageController> mapScript;
-    engine::Ref<CarController> curCarScript;
-    engine::Ref<CarMaterials> curCarLooks;
-    int32_t targetIndex = 0;
+    engine::Ref<StageController>& mapScript = stageController;
+    engine::Ref<CarController>& curCarScript = carScript;
     std::shared_ptr<UIChallengeRaceWinData> sendData;
-    // The countdown's beats so far; the race runs from the seventh.
-    int32_t countdownBeat = 0;
-    bool countdownDone = false;
     // The loss dialog's delay of the last loss (seconds).
     float lossDelay = 0.0f;
 
-    bool FullScene() const override { return true; }
-    MaskType ShowMask() const override { return MaskType::NoMask; }
     std::string UIname() const override { return "UIChallengeRace"; }
-    CameraPlaceHolder* GetCameraPlaceHolder() const override { return CameraPH.Get(); }
 
     void Awake() override;
     void OnShow(GameApplication* g, std::shared_ptr<UIChallengeRaceData> data) override;
     void OnHide() override;
     void OnDestroy() override { Unsubscribe(); }
-    void Update() override;
-    void FixedUpdate() override;
+    // No clock and no frame-rate samples: the parking test alone.
+    void Update() override { RaceFrame(0.0f, false); }
+    void FixedUpdate() override { FollowCar(); }
 
-    void ZoomCamera(float delta) override { FollowZoom(delta); }
-    void RotateCamera(float dx, float dy) override { FollowRotate(dx, dy); }
-    void OnSteeringWheelAngleChanged(float degrees) override;
-    RaceCarModel* SheeringWheelCar() const override { return curCarScript ? raceCarModel.get() : nullptr; }
-
-    // The control callbacks.
-    void OnStop();
-    void OnYouMenDown();
-    void OnYouMenUp();
-    void OnShaCheDown();
-    void OnShaCheUp();
-    void OnGearChanged(float value);
+    void OnStop() override;
+    // The lever's callback (this screen's name for it).
+    void OnGearChanged(float value) { OnLever(value); }
     // The test button: completes the round as a parked car does.
     void OnWin();
 
     // The loss dial on the control hand's side.
     UIZhuanPanLose* Dial() const;
 
+protected:
+    void OnParked(const ParkingTest::Result& result) override;
+    void OnShifted(int32_t gear) override { ReportShift(gear); }
+    void OnCountdownGo() override;
+
 private:
     void PlaceCar();
-    void StartCountdown();
-    void OnCountdownEvent(const std::string& name);
-    void RunParkingTest();
     void ShowParkEffect();
     void OnRaceEnd(const RaceEndEventData& e);
     void OnWon();

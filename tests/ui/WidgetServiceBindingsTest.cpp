@@ -7,7 +7,7 @@
 
 #include "app/AtlasManager.h"
 #include "app/MusicManager.h"
-#include "app/WidgetServiceBindings.h"
+#include "ui/widgets/WidgetServiceBindings.h"
 #include "data/config/ConstValueDataProvider.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"

@@ -72,6 +72,7 @@
 #include "park/MeParkingMapScene.h"
 #include "park/UIMapEditScene.h"
 #include "main/HeadlessRace.h"
+#include "race/RacePanelBackPlayController.h"
 #include "race/StageFlowScreens.h"
 #include "app/ClientTools.h"
 #include "data/config/StringConfDataProvider.h"

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "app/PlayerPrefsManager.h"
-#include "cars/CarsOpeners.h"
 #include "cars/IUIRankController.h"
 #include "cars/RegisterCarsTypes.h"
 #include "cars/UIAchievementController.h"
@@ -33,7 +32,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "park/RegisterParkTypes.h"
-#include "race/IUICustomMapOpeners.h"
 #include "race/StageFlowScreens.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tools/scenario/ScenarioPlayer.h"
@@ -112,16 +110,13 @@ protected:
     }
 
     // Start-up on a device that has accepted the agreement and passed the check, up to the
-    // main menu, with the screens of the later folders behind the panel manager's openers.
+    // main menu.
     void ReachMenu()
     {
         PlayerPrefsManager::GetInstance().OnSaveShowUIXiuYiSucc();
         PlayerPrefsManager::GetInstance().OnSavePlayerNameIdCardSucc();
         Launch();
         ASSERT_TRUE(StepUntil([this] { return Open("IUIMain"); })) << "the main menu did not open";
-        InstallCarsOpeners(*gui);
-        StageFlowScreens::Install(*gui);
-        InstallCustomStageOpeners(*gui);
     }
     // Opens a screen, lets its answers and its labels' first frame come, and names every key
     // it shows.

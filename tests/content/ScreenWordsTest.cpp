@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "app/PlayerPrefsManager.h"
+#include "cars/IUICarAtlasController.h"
+#include "cars/IUICarBuyPowerController.h"
+#include "cars/IUICarShopController.h"
 #include "cars/IUIRankController.h"
 #include "cars/RegisterCarsTypes.h"
 #include "cars/UIAchievementController.h"
@@ -32,7 +35,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "park/RegisterParkTypes.h"
-#include "race/StageFlowScreens.h"
+#include "race/IUICustomMapConfirmController.h"
+#include "race/IUICustomMapController.h"
+#include "race/IUIEditStageSearchController.h"
+#include "race/IUIMapController.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tools/scenario/ScenarioPlayer.h"
 #include "tools/scenario/ScenarioScript.h"
@@ -199,15 +205,15 @@ TEST_F(ScreenWordsTest, TheScreensOfTheMainMenuShowWordsInTheRunningGame)
     ReachMenu();
     const auto shown = KeysShown(gui->GetPanel("IUIMain")->gameObject());
     EXPECT_TRUE(shown.empty()) << "IUIMain shows keys:" << Joined(shown);
-    Walk("IUIMap", [this] { gui->openers.openStageSelection(); });
-    Walk("IUICarAtlas", [this] { gui->openers.openCarAtlas(); });
-    Walk("IUICarShop", [this] { gui->openers.openCarShop(false); });
-    Walk("IUIRank", [this] { gui->openers.openRank(); });
-    Walk("IUICustomMap", [this] { gui->openers.openCustomMap(); });
-    Walk("IUIEditStageSearch", [this] { gui->openers.openEditStageSearch(); });
+    Walk("IUIMap", [this] { gui->PushPanel<IUIMapController>("IUIMap", std::make_shared<IUIMapData>()); });
+    Walk("IUICarAtlas", [this] { gui->PushPanel<IUICarAtlasController>("IUICarAtlas", std::make_shared<IUICarAtlasData>(-1)); });
+    Walk("IUICarShop", [this] { gui->PushPanel<IUICarShopController>("IUICarShop", std::make_shared<IUICarShopData>()); });
+    Walk("IUIRank", [this] { gui->PushPanel<IUIRankController>("IUIRank", std::make_shared<IUIRankData>()); });
+    Walk("IUICustomMap", [this] { gui->PushPanel<IUICustomMapController>("IUICustomMap"); });
+    Walk("IUIEditStageSearch", [this] { gui->PushPanel<IUIEditStageSearchController>("IUIEditStageSearch"); });
     {
         // A search without a code: the tip names what to do in words.
-        gui->openers.openEditStageSearch();
+        gui->PushPanel<IUIEditStageSearchController>("IUIEditStageSearch");
         ASSERT_TRUE(StepUntil([&] { return Open("IUIEditStageSearch"); }, 10.0));
         ASSERT_TRUE(ui.Click(PanelPath("IUIEditStageSearch", "Anchor/btn"))) << ui.LastError();
         Step(5);
@@ -218,8 +224,12 @@ TEST_F(ScreenWordsTest, TheScreensOfTheMainMenuShowWordsInTheRunningGame)
         gui->ClosePanel("IUIEditStageSearch");
         Step(2);
     }
-    Walk("IUICarBuyPower", [this] { gui->openers.openCarBuyPower(1001, [] {}, "adVideo_buyPower_IUIMain"); });
-    Walk("IUICustomMapConfirm", [this] { gui->openers.openCustomMapConfirm([] {}); });
+    Walk("IUICarBuyPower", [this] { gui->PushPanel<IUICarBuyPowerController>(
+            "IUICarBuyPower", std::make_shared<IUICarBuyPowerData>(1001, [] {}, "adVideo_buyPower_IUIMain"));
+    });
+    Walk("IUICustomMapConfirm", [this] { gui->PushPanel<IUICustomMapConfirmController>(
+            "IUICustomMapConfirm", std::make_shared<IUICustomMapConfirmData>());
+    });
     Walk("UIConfirm", [this] {
         gui->PushConfirmPanel("Txt_DoubleReward_Tips", [] {}, "Txt_DoubleReward", "Txt_DoubleReward_NO", [] {}, false, false);
     });

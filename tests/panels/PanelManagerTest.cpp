@@ -270,21 +270,19 @@ TEST_F(PanelManagerTest, ReconnectBeforeTheMainMenuRerunsLoading)
     auto token = LoadingManager::GetInstance().AddChangeFunc([&](int kind, const std::any&) {
         recontent += kind == LoadingManager::Recontent;
     });
-    int mainMenus = 0;
-    gui->openers.openMainMenu = [&] { ++mainMenus; };
     {
         UILoadingController loading;  // still there: the main menu was never reached
         gui->OnReconnect();
     }
     EXPECT_EQ(recontent, 1);
-    EXPECT_EQ(mainMenus, 0);
+    EXPECT_EQ(gui->GetPanel("IUIMain"), nullptr);
     EXPECT_EQ(gui->GetPanel("UIRealName"), nullptr);
     // The loading screen is gone once it opened the main menu: a main menu closed with the
     // reconnect dialog beneath it opens again, with no loading event nobody would hear.
     gui->OnReconnect();
     LoadingManager::GetInstance().RemoveChangeFunc(token);
     EXPECT_EQ(recontent, 1);
-    EXPECT_EQ(mainMenus, 1);
+    EXPECT_NE(gui->GetPanel("IUIMain"), nullptr);
 }
 
 TEST_F(PanelManagerTest, ReconnectOnTheMainMenuOpensAFreshOne)

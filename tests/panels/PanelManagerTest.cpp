@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "tests/panels/PanelFixture.h"
+#include "ui/screens/UIReconnectController.h"
 #include "ui/framework/MainCameraController.h"
 #include "ui/screens/UILoadingController.h"
 #include "ui/screens/UIMaskController.h"
@@ -54,17 +55,17 @@ TEST_F(PanelManagerTest, FullScenePushHidesBelowAndPopShowsAgain)
 // opens after it; the panels around it follow the rule as before.
 TEST_F(PanelManagerTest, AFullScenePanelNeverHidesTheReconnectDialog)
 {
-    auto* below = gui->PushPanel<PlainPanel>("UISeting");
-    auto* dialog = gui->PushPanel<PlainPanel>("UIReconnect");
+    auto* below = PushTest<PlainPanel>("TestPlainA");
+    IPanel* dialog = gui->PushPanel<UIReconnectController>("UIReconnect");
     openEvents.clear();
-    auto* full = gui->PushPanel<FullPanel>("IUIMain");
+    auto* full = PushTest<FullPanel>("TestFull");
     ASSERT_TRUE(below && dialog && full);
     EXPECT_FALSE(Active(below));
     EXPECT_TRUE(Active(dialog));
     EXPECT_TRUE(Active(full));
     // The dialog was never hidden, so it does not announce itself again.
-    EXPECT_EQ(openEvents, std::vector<std::string>{"IUIMain"});
-    gui->PushPanel<FullPanel>("SelectStagePanel");
+    EXPECT_EQ(openEvents, std::vector<std::string>{"TestFull"});
+    PushTest<FullPanel>("TestFullB");
     gui->rebuildPanelStack();
     EXPECT_TRUE(Active(dialog));
     EXPECT_FALSE(Active(full));

@@ -14,6 +14,8 @@
 #include "main/HeadlessPlayer.h"
 #include "net/NetworkException.h"
 #include "net/OrvanManager.h"
+#include "race/RaceCarModel.h"
+#include "race/RaceModel.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tools/scenario/ScenarioPlayer.h"
 #include "tools/scenario/ScenarioScript.h"
@@ -173,7 +175,8 @@ TEST_F(ReconnectRecoveryTest, OutageLengthAgainstPressTime)
 
 // The dialog opens while the game is still on its way to the main menu, and the full-screen
 // main menu opens after it: the dialog stays shown above it, a script presses it, and the
-// game reconnects.
+// game reconnects. The new player is still inside the stage tutorial, so the game goes
+// straight back into its stage, with the player's selected car.
 TEST_F(ReconnectRecoveryTest, ADialogCoveredByAFullScreenPanelIsStillPressedByAScript)
 {
     Launch();
@@ -194,7 +197,7 @@ TEST_F(ReconnectRecoveryTest, ADialogCoveredByAFullScreenPanelIsStillPressedByAS
 
     scenario::ScenarioPlayer script(scenario::ScenarioScript::Read("click PanelContainer/Panel<UIReconnect>/Anchor/btnReconnect\n"
                                                                    "panel UILoadReconnection 20\n"
-                                                                   "panel IUIMain 20\n"),
+                                                                   "panel RacePanel 20\n"),
                                     [this](const std::string& name) { return Open(name); });
     script.log = [](const std::string&) {};
     ASSERT_TRUE(StepUntil([&] {
@@ -205,6 +208,9 @@ TEST_F(ReconnectRecoveryTest, ADialogCoveredByAFullScreenPanelIsStillPressedByAS
     ASSERT_TRUE(StepUntil([this] { return !Dialog() && game->LoggedIn(); }));
     EXPECT_EQ(Token(), token);
     EXPECT_EQ(game->retryTimes, 1);
+    const auto race = game->gameData->Root->currentRace;
+    ASSERT_TRUE(race && race->RaceCar && race->RaceCar->BaseCar) << "the tutorial stage has no car to drive";
+    EXPECT_EQ(race->RaceCar->BaseCar->Id, 1001);
 }
 
 // The server comes up only after the client started: the headless player presses the

@@ -17,9 +17,6 @@
 #include <vector>
 
 #include "app/PlayerPrefsManager.h"
-#include "cars/IUICarAtlasController.h"
-#include "cars/IUICarBuyPowerController.h"
-#include "cars/IUICarShopController.h"
 #include "cars/IUIRankController.h"
 #include "cars/RegisterCarsTypes.h"
 #include "cars/UIAchievementController.h"
@@ -35,10 +32,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "park/RegisterParkTypes.h"
-#include "race/IUICustomMapConfirmController.h"
-#include "race/IUICustomMapController.h"
-#include "race/IUIEditStageSearchController.h"
-#include "race/IUIMapController.h"
+#include "race/IUICustomMapConfirmData.h"
+#include "cars/IUICarAtlasData.h"
+#include "cars/IUICarBuyPowerData.h"
+#include "cars/IUICarShopData.h"
+#include "ui/framework/UIName.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tools/scenario/ScenarioPlayer.h"
 #include "tools/scenario/ScenarioScript.h"
@@ -116,7 +114,7 @@ protected:
     }
 
     // Start-up on a device that has accepted the agreement and passed the check, up to the
-    // main menu.
+    // main menu; every folder's screens are registered with the panel manager.
     void ReachMenu()
     {
         PlayerPrefsManager::GetInstance().OnSaveShowUIXiuYiSucc();
@@ -205,15 +203,15 @@ TEST_F(ScreenWordsTest, TheScreensOfTheMainMenuShowWordsInTheRunningGame)
     ReachMenu();
     const auto shown = KeysShown(gui->GetPanel("IUIMain")->gameObject());
     EXPECT_TRUE(shown.empty()) << "IUIMain shows keys:" << Joined(shown);
-    Walk("IUIMap", [this] { gui->PushPanel<IUIMapController>("IUIMap", std::make_shared<IUIMapData>()); });
-    Walk("IUICarAtlas", [this] { gui->PushPanel<IUICarAtlasController>("IUICarAtlas", std::make_shared<IUICarAtlasData>(-1)); });
-    Walk("IUICarShop", [this] { gui->PushPanel<IUICarShopController>("IUICarShop", std::make_shared<IUICarShopData>()); });
-    Walk("IUIRank", [this] { gui->PushPanel<IUIRankController>("IUIRank", std::make_shared<IUIRankData>()); });
-    Walk("IUICustomMap", [this] { gui->PushPanel<IUICustomMapController>("IUICustomMap"); });
-    Walk("IUIEditStageSearch", [this] { gui->PushPanel<IUIEditStageSearchController>("IUIEditStageSearch"); });
+    Walk("IUIMap", [this] { gui->PushPanel(UIName::IUIMap); });
+    Walk("IUICarAtlas", [this] { gui->PushPanel(UIName::IUICarAtlas, std::make_shared<IUICarAtlasData>(-1)); });
+    Walk("IUICarShop", [this] { gui->PushPanel(UIName::IUICarShop, std::make_shared<IUICarShopData>()); });
+    Walk("IUIRank", [this] { gui->PushPanel(UIName::IUIRank); });
+    Walk("IUICustomMap", [this] { gui->PushPanel(UIName::IUICustomMap); });
+    Walk("IUIEditStageSearch", [this] { gui->PushPanel(UIName::IUIEditStageSearch); });
     {
         // A search without a code: the tip names what to do in words.
-        gui->PushPanel<IUIEditStageSearchController>("IUIEditStageSearch");
+        gui->PushPanel(UIName::IUIEditStageSearch);
         ASSERT_TRUE(StepUntil([&] { return Open("IUIEditStageSearch"); }, 10.0));
         ASSERT_TRUE(ui.Click(PanelPath("IUIEditStageSearch", "Anchor/btn"))) << ui.LastError();
         Step(5);
@@ -224,12 +222,8 @@ TEST_F(ScreenWordsTest, TheScreensOfTheMainMenuShowWordsInTheRunningGame)
         gui->ClosePanel("IUIEditStageSearch");
         Step(2);
     }
-    Walk("IUICarBuyPower", [this] { gui->PushPanel<IUICarBuyPowerController>(
-            "IUICarBuyPower", std::make_shared<IUICarBuyPowerData>(1001, [] {}, "adVideo_buyPower_IUIMain"));
-    });
-    Walk("IUICustomMapConfirm", [this] { gui->PushPanel<IUICustomMapConfirmController>(
-            "IUICustomMapConfirm", std::make_shared<IUICustomMapConfirmData>());
-    });
+    Walk("IUICarBuyPower", [this] { gui->PushPanel(UIName::IUICarBuyPower, std::make_shared<IUICarBuyPowerData>(1001, [] {}, "adVideo_buyPower_IUIMain")); });
+    Walk("IUICustomMapConfirm", [this] { gui->PushPanel(UIName::IUICustomMapConfirm, std::make_shared<IUICustomMapConfirmData>()); });
     Walk("UIConfirm", [this] {
         gui->PushConfirmPanel("Txt_DoubleReward_Tips", [] {}, "Txt_DoubleReward", "Txt_DoubleReward_NO", [] {}, false, false);
     });

@@ -5,7 +5,6 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "tests/panels/PanelFixture.h"
-#include "ui/screens/UIReconnectController.h"
 #include "ui/framework/MainCameraController.h"
 #include "ui/screens/UILoadingController.h"
 #include "ui/screens/UIMaskController.h"
@@ -56,7 +55,7 @@ TEST_F(PanelManagerTest, FullScenePushHidesBelowAndPopShowsAgain)
 TEST_F(PanelManagerTest, AFullScenePanelNeverHidesTheReconnectDialog)
 {
     auto* below = PushTest<PlainPanel>("TestPlainA");
-    IPanel* dialog = gui->PushPanel<UIReconnectController>("UIReconnect");
+    IPanel* dialog = gui->PushPanel("UIReconnect");
     openEvents.clear();
     auto* full = PushTest<FullPanel>("TestFull");
     ASSERT_TRUE(below && dialog && full);

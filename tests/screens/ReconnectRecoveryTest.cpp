@@ -175,8 +175,7 @@ TEST_F(ReconnectRecoveryTest, OutageLengthAgainstPressTime)
 
 // The dialog opens while the game is still on its way to the main menu, and the full-screen
 // main menu opens after it: the dialog stays shown above it, a script presses it, and the
-// game reconnects. The new player is still inside the stage tutorial, so the game goes
-// straight back into its stage, with the player's selected car.
+// game reconnects.
 TEST_F(ReconnectRecoveryTest, ADialogCoveredByAFullScreenPanelIsStillPressedByAScript)
 {
     Launch();
@@ -196,8 +195,7 @@ TEST_F(ReconnectRecoveryTest, ADialogCoveredByAFullScreenPanelIsStillPressedByAS
     ServerBack();
 
     scenario::ScenarioPlayer script(scenario::ScenarioScript::Read("click PanelContainer/Panel<UIReconnect>/Anchor/btnReconnect\n"
-                                                                   "panel UILoadReconnection 20\n"
-                                                                   "panel RacePanel 20\n"),
+                                                                   "panel UILoadReconnection 20\n"),
                                     [this](const std::string& name) { return Open(name); });
     script.log = [](const std::string&) {};
     ASSERT_TRUE(StepUntil([&] {
@@ -208,6 +206,9 @@ TEST_F(ReconnectRecoveryTest, ADialogCoveredByAFullScreenPanelIsStillPressedByAS
     ASSERT_TRUE(StepUntil([this] { return !Dialog() && game->LoggedIn(); }));
     EXPECT_EQ(Token(), token);
     EXPECT_EQ(game->retryTimes, 1);
+    // The new player is still inside the stage tutorial: the game goes straight back into its
+    // stage, with the player's selected car.
+    ASSERT_TRUE(StepUntil([this] { return gui->GetPanel("RacePanel") != nullptr; }));
     const auto race = game->gameData->Root->currentRace;
     ASSERT_TRUE(race && race->RaceCar && race->RaceCar->BaseCar) << "the tutorial stage has no car to drive";
     EXPECT_EQ(race->RaceCar->BaseCar->Id, 1001);

@@ -72,6 +72,13 @@ engine::Task AwaitAnswer(const Orvan::Promise<std::string>& answer, double secon
 GameData::GameData(GameApplication* game, SessionLink link)
     : game(game), Root(std::make_unique<RootModel>(game)), link_(std::move(link))
 {
+    // The root model's car choices read the session's player; without them a race started
+    // without a named car (the reconnect back into the tutorial stage) would have none.
+    Root->playerCars = [this] { return Cars(); };
+    Root->selectedCarId = [this] {
+        auto player = Player();
+        return player && player->CarAtlas ? player->CarAtlas->SelectedCarId : 0;
+    };
 }
 
 engine::Task GameData::ReqHttpServer()

@@ -14,6 +14,8 @@
 #include "main/HeadlessPlayer.h"
 #include "net/NetworkException.h"
 #include "net/OrvanManager.h"
+#include "race/RaceCarModel.h"
+#include "race/RaceModel.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tools/scenario/ScenarioPlayer.h"
 #include "tools/scenario/ScenarioScript.h"
@@ -204,6 +206,12 @@ TEST_F(ReconnectRecoveryTest, ADialogCoveredByAFullScreenPanelIsStillPressedByAS
     ASSERT_TRUE(StepUntil([this] { return !Dialog() && game->LoggedIn(); }));
     EXPECT_EQ(Token(), token);
     EXPECT_EQ(game->retryTimes, 1);
+    // The new player is still inside the stage tutorial: the game goes straight back into its
+    // stage, with the player's selected car.
+    ASSERT_TRUE(StepUntil([this] { return gui->GetPanel("RacePanel") != nullptr; }));
+    const auto race = game->gameData->Root->currentRace;
+    ASSERT_TRUE(race && race->RaceCar && race->RaceCar->BaseCar) << "the tutorial stage has no car to drive";
+    EXPECT_EQ(race->RaceCar->BaseCar->Id, 1001);
 }
 
 // The server comes up only after the client started: the headless player presses the

@@ -23,6 +23,11 @@ public:
     virtual std::int64_t UtcMilliseconds() const = 0;
     // The local time zone's offset from UTC, in seconds, at that instant.
     virtual std::int32_t LocalOffsetSeconds(std::int64_t utcMilliseconds) const = 0;
+    // Seconds on the clock a peer across the network keeps: a time-out that waits for a
+    // server measures this one. It is the monotonic clock unless the game's time runs apart
+    // from the machine's (frames run as fast as they go), where a server still answers in
+    // the machine's time.
+    virtual double PeerMonotonicSeconds() const { return MonotonicSeconds(); }
 
     // The current world's clock, or the system clock outside any world.
     static Clock& Current();

@@ -30,12 +30,13 @@ struct RunnerOptions {
     bool paced = true;  // false: as fast as possible
 };
 
-// The unpaced runs' clock: monotonic seconds move only by Advance; the wall clock and the
-// time zone are the system's. Safe to read from any thread.
+// The unpaced runs' clock: monotonic seconds move only by Advance; the wall clock, the time
+// zone and the peers' time are the system's. Safe to read from any thread.
 class FrameClock : public Clock {
 public:
     FrameClock() : monotonic_(SystemClock().MonotonicSeconds()) {}
     double MonotonicSeconds() const override { return monotonic_.load(); }
+    double PeerMonotonicSeconds() const override { return system_.MonotonicSeconds(); }
     std::int64_t UtcMilliseconds() const override { return system_.UtcMilliseconds(); }
     std::int32_t LocalOffsetSeconds(std::int64_t utcMilliseconds) const override
     {

@@ -143,14 +143,16 @@ engine::Task Transport::reconnect(float delay)
 engine::Task Transport::HandshakeWatchdog(std::weak_ptr<WebSocketClient> attempt)
 {
     auto self = shared_from_this();
-    // Monotonic: a change of the device's wall clock must not end an attempt early.
-    const double start = engine::Clock::Current().MonotonicSeconds();
+    // Monotonic: a change of the device's wall clock must not end an attempt early. The
+    // server's time, not the frames': unpaced frames must not run the time-out out before
+    // a server on this machine could answer.
+    const double start = engine::Clock::Current().PeerMonotonicSeconds();
     for (;;) {
         auto current = attempt.lock();
         if (!current || socket != current || connected) {
             co_return;
         }
-        if (engine::Clock::Current().MonotonicSeconds() - start >= HandshakeTimeoutSeconds) {
+        if (engine::Clock::Current().PeerMonotonicSeconds() - start >= HandshakeTimeoutSeconds) {
             Broken(fmt::format("no session handshake answer within {} s", HandshakeTimeoutSeconds));
             co_return;
         }

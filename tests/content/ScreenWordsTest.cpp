@@ -30,6 +30,7 @@
 #include "engine/Transform.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/ui/Canvas.h"
+#include "engine/HeadlessRunner.h"
 #include "engine/ui/Text.h"
 #include "park/RegisterParkTypes.h"
 #include "race/IUICustomMapConfirmData.h"
@@ -265,12 +266,18 @@ TEST_F(ScreenWordsTest, TheTaskScriptClaimsTheFirstOfTwoFinishedTasks)
     script.openPanel = [this](const std::string& name) {
         return name == "UITask" && gui->PushPanel<UITaskController>("UITask") != nullptr;
     };
+    // The script's limits count frame time, as carspot's unpaced runs do: the game's real-time
+    // waits (the coin flight of the award) then count the same frames, however fast they run.
+    auto frames = std::make_shared<engine::FrameClock>();
+    driver.GetWorld().SetClock(frames);
     ASSERT_TRUE(StepUntil(
         [&] {
+            frames->Advance(engine::TestDriver::kDefaultDelta);
             script.Tick();
             return script.Ended() || script.GetState() == scenario::ScenarioPlayer::State::Finished;
         },
         60.0));
+    driver.GetWorld().SetClock(engine::Clock::System());
     ASSERT_EQ(script.GetState(), scenario::ScenarioPlayer::State::Finished) << script.Failure();
     EXPECT_TRUE(task(101)->IsGot);
     EXPECT_FALSE(task(104)->IsGot);

@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/IUICarItem.h"
 #include "ui/widgets/UITools.h"
 #include "ui/widgets/UIStarItems.h"
 
@@ -19,13 +20,7 @@ void UICarItem::SetData(GameApplication* game, const std::shared_ptr<GDCar>& car
     if (!car) {
         return;
     }
-    auto row = CarDataProvider::GetInstance().GetDataById(car->TemplateId);
-    if (!row) {
-        // A car the server knows and this configuration does not: shown as an unknown car.
-        engine::LogWarningF("car card: car {} has the template {}, which the configuration lacks; shown as unknown",
-                            car->Id, car->TemplateId);
-    }
-    SetData(game, row, car->Level);
+    SetData(game, CarCardRow(*car), car->Level);
 }
 
 void UICarItem::SetData(GameApplication* game, const std::shared_ptr<Cars>& car, int lv)

@@ -9,6 +9,17 @@
 #include "engine/ui/Text.h"
 #include "ui/widgets/UIStarItems.h"
 
+std::shared_ptr<Cars> CarCardRow(const GDCar& car)
+{
+    auto row = CarDataProvider::GetInstance().GetDataById(car.TemplateId);
+    if (!row) {
+        // A car the server knows and this configuration does not: shown as an unknown car.
+        engine::LogWarningF("car card: car {} has the template {}, which the configuration lacks; shown as unknown",
+                            car.Id, car.TemplateId);
+    }
+    return row;
+}
+
 void IUICarItem::SetData(const std::shared_ptr<Cars>& car) { SetUI(car); }
 
 void IUICarItem::SetData(const std::shared_ptr<GDCar>& car)
@@ -16,13 +27,7 @@ void IUICarItem::SetData(const std::shared_ptr<GDCar>& car)
     if (!car) {
         return;
     }
-    auto row = CarDataProvider::GetInstance().GetDataById(car->TemplateId);
-    if (!row) {
-        // A car the server knows and this configuration does not: shown as an unknown car.
-        engine::LogWarningF("car card: car {} has the template {}, which the configuration lacks; shown as unknown",
-                            car->Id, car->TemplateId);
-    }
-    SetUI(row);
+    SetUI(CarCardRow(*car));
 }
 
 void IUICarItem::SetUI(const std::shared_ptr<Cars>& car)

@@ -15,6 +15,10 @@ class Text;
 
 // A car's name, five star places with its stars lit, and its sprite icon. A car without a
 // configuration row (or no row) shows as unknown: no name, no lit star, no icon.
+// The configuration row of an owned car for a car card; none, with a warning naming the car,
+// when the configuration lacks its template (the card then shows an unknown car).
+std::shared_ptr<Cars> CarCardRow(const GDCar& car);
+
 class IUICarItem : public engine::Component {
 public:
     engine::Ref<engine::Image> tex;

@@ -24,11 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(started);
-        std::ifstream in(SourceDir() / "assets" / "Panels" / "IUIMain.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        gui->RegisterTemplate("IUIMain", engine::Template::Read("IUIMain", text.str(), "IUIMain"));
-        menu = gui->PushPanel<IUIMainController>("IUIMain");
+        menu = dynamic_cast<IUIMainController*>(gui->GetPanel("IUIMain"));
         ASSERT_NE(menu, nullptr);
     }
     void Edit(const std::function<void(emulator::PlayerRecord&)>& edit, const std::function<bool()>& arrived)

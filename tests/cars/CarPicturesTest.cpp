@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(started);
-        pictures = RenderModelController::Find(game.get());
+        pictures = RenderModelController::Find(game);
         ASSERT_NE(pictures, nullptr);
     }
     std::shared_ptr<Cars> Car(int32_t id) const { return CarDataProvider::GetInstance().GetDataById(id); }
@@ -49,9 +49,9 @@ TEST_F(CarPicturesTest, StagesLieThirtyApartWhateverTheirIdsAndAreMadeOnce)
     game->assetsManager->cache.erase(Car(1005)->PrefabUrl());  // a model not cached
     auto box = CarBoxDataProvider::GetInstance().GetDataByLv(1);
     ASSERT_NE(box, nullptr);
-    EXPECT_NE(pictures->LoadTex(game.get(), 256, 100, Car(1003)), nullptr);
-    EXPECT_NE(pictures->LoadTex(game.get(), 256, 100, box), nullptr);
-    EXPECT_NE(pictures->LoadTex(game.get(), 256, 100, Car(1005)), nullptr);
+    EXPECT_NE(pictures->LoadTex(game, 256, 100, Car(1003)), nullptr);
+    EXPECT_NE(pictures->LoadTex(game, 256, 100, box), nullptr);
+    EXPECT_NE(pictures->LoadTex(game, 256, 100, Car(1005)), nullptr);
     ASSERT_EQ(pictures->StageCount(), 3u);
     EXPECT_FLOAT_EQ(StageOf(1003)->GetTransform()->LocalPosition().x, 0.0f);
     EXPECT_FLOAT_EQ(pictures->boxItems.at(1)->GetTransform()->LocalPosition().x, 30.0f);
@@ -71,21 +71,21 @@ TEST_F(CarPicturesTest, StagesLieThirtyApartWhateverTheirIdsAndAreMadeOnce)
     EXPECT_EQ(StageOf(1005)->GetComponent<RenderModelItem>()->carParent->GetTransform()->ChildCount(), 0u);
 
     // Asking again makes no new stage or model.
-    pictures->LoadTex(game.get(), 256, 100, Car(1003));
+    pictures->LoadTex(game, 256, 100, Car(1003));
     EXPECT_EQ(pictures->StageCount(), 3u);
     EXPECT_EQ(stage->carParent->GetTransform()->ChildCount(), 1u);
 }
 
 TEST_F(CarPicturesTest, EveryRequestGetsItsOwnSquareTextureAndRestartsTheHide)
 {
-    auto first = pictures->LoadTex(game.get(), 300, 120, Car(1002));
+    auto first = pictures->LoadTex(game, 300, 120, Car(1002));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Width(), 300);
     EXPECT_EQ(first->Height(), 300);
     EXPECT_EQ(first->Depth(), RenderModelItem::TextureDepth);
     engine::GameObject* stage = StageOf(1002);
     Frames(3);  // 0.05 s
-    auto second = pictures->LoadTex(game.get(), 300, 120, Car(1002));
+    auto second = pictures->LoadTex(game, 300, 120, Car(1002));
     EXPECT_NE(first, second);
     Frames(4);  // 0.117 s after the first, 0.067 s after the second
     EXPECT_TRUE(stage->ActiveSelf());
@@ -100,14 +100,14 @@ TEST_F(CarPicturesTest, ACachedBoxRendersAtFourHundredAndBoxesNeverTakeACarsStag
 {
     // Box 1 and car 1 would share one key in a single map.
     auto box = CarBoxDataProvider::GetInstance().GetDataByLv(1);
-    auto firstBox = pictures->LoadTex(game.get(), 128, 128, box);
+    auto firstBox = pictures->LoadTex(game, 128, 128, box);
     EXPECT_EQ(firstBox->Width(), 128);
-    auto again = pictures->LoadTex(game.get(), 128, 128, box);
+    auto again = pictures->LoadTex(game, 128, 128, box);
     EXPECT_EQ(again->Width(), 400);
     EXPECT_EQ(again->Height(), 400);
     auto car = std::make_shared<Cars>(*Car(1001));
     car->Id = 1;
-    pictures->LoadTex(game.get(), 128, 128, car);
+    pictures->LoadTex(game, 128, 128, car);
     ASSERT_NE(StageOf(1), nullptr);
     EXPECT_NE(StageOf(1), pictures->boxItems.at(1).Get());
     EXPECT_EQ(pictures->StageCount(), 2u);
@@ -125,7 +125,7 @@ TEST_F(CarPicturesTest, ACardReleasesThePictureItReplacedAndNeverShowsItsLevel)
     std::vector<std::weak_ptr<engine::RenderTexture>> made;
     for (int lv : {1, 7, 30}) {
         auto previous = std::dynamic_pointer_cast<engine::RenderTexture>(image->texture);
-        card->SetData(game.get(), Car(1002), lv);
+        card->SetData(game, Car(1002), lv);
         made.push_back(std::dynamic_pointer_cast<engine::RenderTexture>(image->texture));
         ASSERT_FALSE(made.back().expired());
         EXPECT_EQ(made.back().lock()->Width(), 200);
@@ -163,7 +163,7 @@ TEST_F(CarPicturesTest, ACarWithoutAConfigurationRowShowsAsUnknownOnBothCards)
     auto known = std::make_shared<GDCar>();
     known->Id = "known";
     known->TemplateId = 1002;
-    card->SetData(game.get(), known);
+    card->SetData(game, known);
     spriteCard->SetData(known);
     std::weak_ptr<engine::RenderTexture> picture = std::dynamic_pointer_cast<engine::RenderTexture>(image->texture);
     ASSERT_FALSE(picture.expired());
@@ -176,7 +176,7 @@ TEST_F(CarPicturesTest, ACarWithoutAConfigurationRowShowsAsUnknownOnBothCards)
     unknown->Id = "stray";
     unknown->TemplateId = 987654;
     engine::ScopedLogCapture log;
-    EXPECT_NO_THROW(card->SetData(game.get(), unknown));
+    EXPECT_NO_THROW(card->SetData(game, unknown));
     EXPECT_NO_THROW(spriteCard->SetData(unknown));
     EXPECT_EQ(card->labName->text(), "");
     EXPECT_FALSE(image->texture);

@@ -22,6 +22,9 @@
 #include "data/entities/GDCar.h"
 #include "data/entities/IMeParkingMapScene.h"
 #include "engine/Transform.h"
+#include <fstream>
+#include <sstream>
+
 #include "engine/assets/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -43,20 +46,11 @@ struct StandInPark : IMeParkingMapScene {
     void BuyCarSucc(const std::string& carId) override { bought.push_back(carId); }
 };
 
-constexpr const char* GaragePanels[] = {"UICarMenu", "UICarInformation", "UICarLevelUp", "UICarSell", "UICarShop",
-                                        "UICarShopGetNewCar", "UICarShopLevelUp", "UIConfirm"};
-
 class GarageScreenTest : public CarGameFixture {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(started);
-        for (const char* name : GaragePanels) {
-            std::ifstream in(SourceDir() / "assets" / "Panels" / (std::string(name) + ".json"));
-            std::stringstream text;
-            text << in.rdbuf();
-            gui->RegisterTemplate(name, engine::Template::Read(name, text.str(), name));
-        }
         park.place->pos = {1.0f, 0.0f, 2.0f};
         park.place->rot = {0.0f, 90.0f, 0.0f};
         IMeParkingMapScene::SetLocator([this]() -> IMeParkingMapScene* { return &park; });
@@ -431,8 +425,7 @@ TEST_F(GarageScreenTest, TheShopLevelUpShowsTheConditionStepsUpAndStopsAtTheLast
 TEST(GarageContent, EveryBoundPathIsInItsTemplate)
 {
     engine::TestDriver driver;
-    RegisterPanelComponentTypes();
-    RegisterCarsTypes();
+    GameComposition::Register();
     const auto check = [](const std::string& name, const auto& paths) {
         std::ifstream in(SourceDir() / "assets" / "Panels" / (name + ".json"));
         std::stringstream text;

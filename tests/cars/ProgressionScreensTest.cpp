@@ -407,7 +407,7 @@ TEST_F(ProgressionScreensTest, TheShopShowsCapsCooldownsAndTagsAndSendsNothingWh
     // The last fraction of a second is waited out.
     logic->Shop().SetShopItem(Address(), 5, 3, TimerManager::CurrentServerTimeMS() - 599700);
     ASSERT_TRUE(StepUntil([&] { return (*Player()->ShopItems->Find(5))->BuyTimes == 3; }));
-    cooling->SetData(game.get(), *Player()->ShopItems->Find(5));
+    cooling->SetData(game, *Player()->ShopItems->Find(5));
     EXPECT_TRUE(Shown(cooling->btnCD));
     ASSERT_TRUE(StepUntil([&] { return Shown(cooling->btnADBuy); }, 3.0));
     gui->ClosePanel(shop);

@@ -1,6 +1,7 @@
 #include "engine/ui/testing/UiDriver.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -57,6 +58,27 @@ GameObject* UiDriver::Find(std::string_view path) const
         for (GameObject* root : scene->GetRootGameObjects()) {
             if (Transform* t = root->GetTransform()->Find(path)) return t->GetGameObject();
         }
+    }
+    // Then below the nearest object anywhere named as the path's first part, so a path may
+    // start at "PanelContainer" wherever the scene puts the container.
+    std::vector<Transform*> level;
+    for (Scene* scene : driver_.GetWorld().Scenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            level.push_back(root->GetTransform());
+        }
+    }
+    while (!level.empty()) {
+        std::vector<Transform*> next;
+        for (Transform* t : level) {
+            if (t->GetGameObject()->Name() == first) {
+                if (slash == std::string_view::npos) return t->GetGameObject();
+                if (Transform* below = t->Find(path.substr(slash + 1))) return below->GetGameObject();
+            }
+            for (std::size_t i = 0; i < t->ChildCount(); ++i) {
+                next.push_back(t->GetChild(i));
+            }
+        }
+        level = std::move(next);
     }
     return nullptr;
 }

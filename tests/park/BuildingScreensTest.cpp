@@ -74,10 +74,6 @@ std::string Str(const char* key) { return StringConfDataProvider::GetInstance().
 
 class BuildingScreensTest : public race_test::RaceGameFixture {
 protected:
-    BuildingScreensTest()
-    {
-        GameComposition::Register();
-    }
     ~BuildingScreensTest() override
     {
         if (gui) {
@@ -89,11 +85,6 @@ protected:
     UIMainController* OpenHub()
     {
         game->showUIMain();
-        if (UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get()) {
-            GameObject* camera = GameObject::Create("MainCamera", scene->CameraPH->GetTransform());
-            camera->SetTag("MainCamera");
-            camera->AddComponent<engine::Camera>();
-        }
         Frame();
         return dynamic_cast<UIMainController*>(gui->GetPanel("UIMain"));
     }
@@ -191,7 +182,6 @@ protected:
         return code.value_or(-999);
     }
 
-    engine::testing::UiDriver ui{driver};
 };
 
 TEST_F(BuildingScreensTest, TheServerBuildsLevelsRemovesAndMovesTheParkForItsPrices)
@@ -301,7 +291,7 @@ TEST_F(BuildingScreensTest, SlotMenusByBuildingType)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(GUIManager::PushPanelOn(game.get(), "UIBuildMenu", c.building));
+        ASSERT_TRUE(GUIManager::PushPanelOn(game, "UIBuildMenu", c.building));
         ASSERT_TRUE(dynamic_cast<UIBuildMenuController*>(gui->GetPanel("UIBuildMenu")));
         EXPECT_EQ(Shown("UIBuildMenu", levelUp), c.levelUp);
         EXPECT_EQ(Shown("UIBuildMenu", remove), c.remove);
@@ -319,7 +309,7 @@ TEST_F(BuildingScreensTest, SlotMenusByBuildingType)
 
     // At the top: only the tip, the menu stays.
     SetLevel("c1", 3);
-    GUIManager::PushPanelOn(game.get(), "UIBuildMenu", common);
+    GUIManager::PushPanelOn(game, "UIBuildMenu", common);
     Click("UIBuildMenu", "Anchor/btns/levelup/btn_levelup");
     EXPECT_TRUE(TipShown("Txt_Tips_BuildIsMaxLevel"));
     EXPECT_FALSE(gui->GetPanel("UIBuildLevelUp"));
@@ -342,7 +332,7 @@ TEST_F(BuildingScreensTest, SlotMenusByBuildingType)
         const char* kind;
     } empties[] = {{Type::Commom, 3, "(普通槽）"}, {Type::Tehu, 1, "(特殊槽）"}, {Type::Money, 1, "(特殊槽）"}};
     for (const auto& e : empties) {
-        GUIManager::PushPanelOn(game.get(), "UIBuildMenuCreate",
+        GUIManager::PushPanelOn(game, "UIBuildMenuCreate",
                                 std::make_shared<UIBuildMenuCreateData>(static_cast<int32_t>(e.type), e.slot));
         EXPECT_EQ(TextOf("UIBuildMenuCreate", "Anchor/obj/name"), std::to_string(e.slot));
         EXPECT_EQ(TextOf("UIBuildMenuCreate", "Anchor/obj/lv/lv"), e.kind);
@@ -497,7 +487,7 @@ TEST_F(BuildingScreensTest, BuffItemsAndTheInformationScreen)
     GameObject::Create("text", item->GetTransform())->AddComponent<engine::Text>();
     auto* buffs = row->AddComponent<UIBuffItems>();
     const std::vector<std::shared_ptr<BuffInfo>> list = {whole, nullptr, fraction};
-    buffs->SetData(game.get(), &list, grid, item);
+    buffs->SetData(game, &list, grid, item);
     ASSERT_EQ(buffs->items.size(), 2u);
     EXPECT_EQ(buffs->items[0]->GetTransform()->Find("text")->GetGameObject()->GetComponent<engine::Text>()->text(), "+5");
     EXPECT_EQ(buffs->items[1]->GetTransform()->Find("text")->GetGameObject()->GetComponent<engine::Text>()->text(), "+2");
@@ -637,7 +627,7 @@ TEST_F(BuildingScreensTest, PoseTransferSetsEachCarBackByItsBodyAlongItsPlace)
     std::shared_ptr<ReqChangeParkingMap> request;
     {
         engine::ScopedLogCapture log;
-        request = screen->GetNewtParkingMapByData(game.get(), row);
+        request = screen->GetNewtParkingMapByData(game, row);
         ASSERT_TRUE(request);
         EXPECT_TRUE(log.Contains("no place for validated car " + p + "-6"));
     }
@@ -777,7 +767,7 @@ TEST_F(BuildingScreensTest, ThePreviewPlacesItsCameraTurnsAndRendersIntoOneTextu
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         preview->CamParent->GetTransform()->SetLocalPosition({7, 7, 7});
-        preview->LoadMap(game.get(), c.path);
+        preview->LoadMap(game, c.path);
         ASSERT_TRUE(StepUntil([&] { return preview->mapObj.Get() != nullptr; }));
         EXPECT_EQ(preview->parentTrans->ChildCount(), 1u);
         EXPECT_EQ(preview->CamParent->GetTransform()->LocalPosition(), c.pivot);
@@ -820,8 +810,8 @@ TEST_F(BuildingScreensTest, ThePreviewPlacesItsCameraTurnsAndRendersIntoOneTextu
     // Two overlapping loads: a layout still loading is dropped for the later one.
     const std::string slow = MapEditDataProvider::GetInstance().GetDataById(111)->GetPrefab();
     game->assetsManager->cache.erase(slow);
-    preview->LoadMap(game.get(), slow);
-    preview->LoadMap(game.get(), "Tiny/None");
+    preview->LoadMap(game, slow);
+    preview->LoadMap(game, "Tiny/None");
     ASSERT_TRUE(StepUntil([&] { return game->assetsManager->cache.count(slow) && game->assetsManager->cache[slow]; }));
     Settle(0.1);
     ASSERT_EQ(preview->parentTrans->ChildCount(), 1u);
@@ -837,7 +827,7 @@ TEST_F(BuildingScreensTest, BuildLevelRemoveThenExpandAndRemodelThroughTheScreen
     engine::Transform* slot2 = view->MapInstance()->GetTransform()->Find("buildings/2");
 
     // Build on empty common slot 2.
-    GUIManager::PushPanelOn(game.get(), "UIBuildMenuCreate", std::make_shared<UIBuildMenuCreateData>(1, 2));
+    GUIManager::PushPanelOn(game, "UIBuildMenuCreate", std::make_shared<UIBuildMenuCreateData>(1, 2));
     Click("UIBuildMenuCreate", "Anchor/btns/btn/btn");
     Click("UIBuildList", "Anchor/item/btn");
     Confirm();
@@ -850,7 +840,7 @@ TEST_F(BuildingScreensTest, BuildLevelRemoveThenExpandAndRemodelThroughTheScreen
 
     // Level it to the top: the screen closes at the top.
     auto built = Player()->ParkingMap->GetBuildInfo(Type::Commom, 2);
-    GUIManager::PushPanelOn(game.get(), "UIBuildMenu", built);
+    GUIManager::PushPanelOn(game, "UIBuildMenu", built);
     Click("UIBuildMenu", "Anchor/btns/levelup/btn_levelup");
     ASSERT_TRUE(gui->GetPanel("UIBuildLevelUp"));
     Click("UIBuildLevelUp", "Anchor/btn");
@@ -875,7 +865,7 @@ TEST_F(BuildingScreensTest, BuildLevelRemoveThenExpandAndRemodelThroughTheScreen
     // Expand the default park: the price, the larger layout with the car on its place 1, the top
     // bar's park name.
     Player()->MaxCompletedMapId = 3;
-    GUIManager::PushPanelOn(game.get(), "UIParkingMap", std::make_shared<UIParkingMapData>());
+    GUIManager::PushPanelOn(game, "UIParkingMap", std::make_shared<UIParkingMapData>());
     ASSERT_TRUE(gui->GetPanel("UIParkingMap"));
     const int64_t beforeExpand = Player()->Gold;
     Click("UIParkingMap", "Anchor/Expand/btn");
@@ -905,7 +895,7 @@ TEST_F(BuildingScreensTest, BuildLevelRemoveThenExpandAndRemodelThroughTheScreen
     EXPECT_EQ(shownStars(), 2);
 
     // Remodel it to the other layout of its group.
-    GUIManager::PushPanelOn(game.get(), "UIParkingMap", std::make_shared<UIParkingMapData>());
+    GUIManager::PushPanelOn(game, "UIParkingMap", std::make_shared<UIParkingMapData>());
     auto* screen = dynamic_cast<UIParkingMapController*>(gui->GetPanel("UIParkingMap"));
     ASSERT_TRUE(screen);
     Click("UIParkingMap", "Anchor/Remodel/btnRight");

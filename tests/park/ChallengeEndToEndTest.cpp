@@ -41,10 +41,6 @@ namespace {
 
 class ChallengeEndToEndTest : public race_test::RaceGameFixture {
 protected:
-    ChallengeEndToEndTest()
-    {
-        GameComposition::Register();
-    }
     ~ChallengeEndToEndTest() override
     {
         GuideManager::GetInstance().IsGuidIng = false;
@@ -55,14 +51,6 @@ protected:
     void SetUp() override
     {
         RaceGameFixture::SetUp();
-        // The screens that play animations come from the asset cache, with what they name.
-        for (const char* name : {"UIChallenge", "UIChallengeRace", "UIChallengeRaceLose", "UIGamePauseBianJi", "UIChallengeRaceWin"}) {
-            gui->panelTemplates[name] = Cached<engine::Template>(std::string("Assets/ResourcesDynamic/Panels/") + name + ".prefab");
-            ASSERT_TRUE(gui->panelTemplates[name]) << name;
-        }
-        engine::GameObject* camera = engine::GameObject::Create("MainCamera");
-        camera->SetTag("MainCamera");
-        camera->AddComponent<engine::Camera>();
     }
 
     UIChallengeRaceController* Race() const { return dynamic_cast<UIChallengeRaceController*>(gui->GetPanel("UIChallengeRace")); }
@@ -110,7 +98,7 @@ protected:
         // As the park hub opens the challenge: without a target.
         player.openPanel = [this](const std::string& panel) {
             return panel == "UIChallenge" &&
-                   GUIManager::PushPanelOn(game.get(), "UIChallenge", std::make_shared<UIChallengeData>());
+                   GUIManager::PushPanelOn(game, "UIChallenge", std::make_shared<UIChallengeData>());
         };
         StepUntil(
             [&] {

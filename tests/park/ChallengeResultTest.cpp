@@ -50,16 +50,10 @@ constexpr const char* Win = "PanelContainer/Panel<UIChallengeRaceWin>/Anchor/";
 
 class ChallengeResultTest : public race_test::RaceGameFixture {
 protected:
-    ChallengeResultTest() { GameComposition::Register(); }
 
     void SetUp() override
     {
         RaceGameFixture::SetUp();
-        // The game's own copy, whose clips and skeleton came with it.
-        gui->panelTemplates["UIChallengeRaceWin"] =
-            Cached<engine::Template>("Assets/ResourcesDynamic/Panels/UIChallengeRaceWin.prefab");
-        ASSERT_TRUE(gui->panelTemplates["UIChallengeRaceWin"]);
-        awards = std::make_unique<AwardManager>(game.get());
         ClientTools::ShowTipsSink = [this](const std::string& t) { tips.push_back(t); };
         StageAdverts::Instance().playAdVideo = [this](GameApplication*, const std::string& placement) {
             adverts.push_back(placement);
@@ -76,7 +70,6 @@ protected:
         UIChallengeRaceWinController::StartOpener() = nullptr;
         StageAdverts::Instance().playAdVideo = nullptr;
         ClientTools::ShowTipsSink = nullptr;
-        awards.reset();
     }
 
     std::string PlayerId() const { return Player()->Id; }
@@ -133,7 +126,7 @@ protected:
         EXPECT_TRUE(AnswerWith(out.challenge->RequestEndChallenge(EMChallengeResult::Win),
                                [&](const auto& r) { out.result = r; }));
         // The rounds' statuses arrive before the answer; the loss share reads them.
-        EXPECT_TRUE(StepUntil([&] { return std::fabs(out.challenge->GetLosePre(game.get()) - share) < 1e-6f; }));
+        EXPECT_TRUE(StepUntil([&] { return std::fabs(out.challenge->GetLosePre(game) - share) < 1e-6f; }));
         return out;
     }
 
@@ -144,7 +137,7 @@ protected:
         data->result = e.result;
         data->homeFunc = [this] { ++homes; };
         // As the race screen opens it.
-        EXPECT_TRUE(GUIManager::PushPanelOn(game.get(), "UIChallengeRaceWin", data));
+        EXPECT_TRUE(GUIManager::PushPanelOn(game, "UIChallengeRaceWin", data));
         return Screen();
     }
     UIChallengeRaceWinController* Screen() const
@@ -187,8 +180,6 @@ protected:
     static float Normal(float a) { return std::fmod(std::fmod(a, 360.0f) + 360.0f, 360.0f); }
     bool Tipped(const char* key) const { return std::find(tips.begin(), tips.end(), key) != tips.end(); }
 
-    std::unique_ptr<AwardManager> awards;
-    engine::testing::UiDriver ui{driver};
     std::vector<std::string> tips, adverts;
     std::vector<UIStartType> starts;
     AdVideoPlayResult advertResult = AdVideoPlayResult::Finished;
@@ -489,7 +480,7 @@ TEST_F(ChallengeLogTest, ReopenedWithFewerEntriesReusesItsRowsAndItsOwnTabDoesNo
     Player()->ChallangeLogs = fewer;
     std::vector<engine::GameObject*> before;
     for (const auto& r : log->items) before.push_back(r.Get());
-    log->OnShow(game.get(), std::make_shared<UILogData>());
+    log->OnShow(game, std::make_shared<UILogData>());
     ASSERT_EQ(log->items.size(), 10u);
     EXPECT_EQ(ActiveRows(log->items), 5);
     for (size_t i = 0; i < 10; ++i) {

@@ -41,10 +41,6 @@ using engine::GameObject;
 
 class ChallengeScreensTest : public race_test::RaceGameFixture {
 protected:
-    ChallengeScreensTest()
-    {
-        GameComposition::Register();
-    }
     ~ChallengeScreensTest() override
     {
         TimerManager::ServerTimeSource = savedTime;
@@ -56,14 +52,10 @@ protected:
     void SetUp() override
     {
         race_test::RaceGameFixture::SetUp();
-        // The screens that play animations come from the asset cache, with what they name.
-        for (const char* name : {"UIChallenge", "UIChallengeRace"}) {
-            gui->panelTemplates[name] = Cached<engine::Template>(std::string("Assets/ResourcesDynamic/Panels/") + name + ".prefab");
-        }
-        // The stage pictures are rendered by the main camera.
-        GameObject* camera = GameObject::Create("MainCamera");
-        camera->SetTag("MainCamera");
-        mainCamera = camera->AddComponent<engine::Camera>();
+        savedTime = TimerManager::ServerTimeSource;
+        // The stage pictures are rendered by the start scene's main camera.
+        mainCamera = engine::Camera::main();
+        ASSERT_NE(mainCamera, nullptr);
     }
 
     std::string PlayerId() const { return Player()->Id; }
@@ -149,9 +141,9 @@ protected:
     }
     int64_t ServerGold() const { return logic->PlayerByAddress(PlayerId())->gold; }
 
-    engine::testing::UiDriver ui{driver};
     engine::Camera* mainCamera = nullptr;
-    std::function<int64_t()> savedTime = TimerManager::ServerTimeSource;
+    // The game's server clock, which the countdown tests move ahead of.
+    std::function<int64_t()> savedTime;
 };
 
 // Every child the three controllers bind is in the templates, with its component.

@@ -125,7 +125,7 @@ TEST_F(ChallengeServerTest, StartRefusesCarsNotOwnedOrBusyAndNextRoundFailsTheRu
     ASSERT_EQ(Answer(challenge->RequestNextRound()), 0);
     EXPECT_EQ(Rounds(*challenge), (std::vector{EMChallengeRecordStatus::Failed, EMChallengeRecordStatus::Failed,
                                                EMChallengeRecordStatus::Running}));
-    EXPECT_FLOAT_EQ(challenge->GetLosePre(game.get()), 0.15f);
+    EXPECT_FLOAT_EQ(challenge->GetLosePre(game), 0.15f);
 
     // The car is in its cooldown: another challenge cannot start with it.
     auto second = Search();

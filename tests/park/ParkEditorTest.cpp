@@ -65,7 +65,6 @@ class ParkEditorTest : public race_test::RaceGameFixture {
 protected:
     ParkEditorTest()
     {
-        GameComposition::Register();
         panelOpens = EventManager::GetInstance().AddChangeFunc([this](IEventType kind, const std::any& payload) {
             if (const auto* name = std::any_cast<std::string>(&payload); kind == IEventType::PanelOpen && name) {
                 opened.push_back(*name);
@@ -89,13 +88,6 @@ protected:
     // A park at level 2 (the editor is open there) with the editor tutorial as given.
     void SetUpPark(bool tutorialDone)
     {
-        // The editor's panels as the content pack loads them, with the animations they name.
-        for (const char* name : {"UIBianJi", "UIBianJiRace", "UIBianJiLose", "UIBianJiRaceLose", "UIBianJiTiaoZhanWin",
-                                 "UIGamePauseBianJi"}) {
-            auto t = Cached<engine::Template>(std::string("Assets/ResourcesDynamic/Panels/") + name + ".prefab");
-            ASSERT_TRUE(t) << name;
-            gui->panelTemplates[name] = t;
-        }
         ASSERT_TRUE(logic->EditPlayer(PlayerId(), [&](emulator::PlayerRecord& p) {
             p.clientSaves["guide"] = tutorialDone ? "5" : "";
         }));
@@ -120,7 +112,7 @@ protected:
     {
         auto data = std::make_shared<UIBianJiData>();
         data->car = std::move(car);
-        GUIManager::PushPanelOn(game.get(), "UIBianJi", data);
+        GUIManager::PushPanelOn(game, "UIBianJi", data);
         Frame();
         return Editor();
     }
@@ -197,7 +189,6 @@ protected:
         return Vector3(0.0f);
     }
 
-    engine::testing::UiDriver ui{driver};
     std::vector<std::string> opened;
     std::vector<std::string> saves;
     EventManager::Token panelOpens{};
@@ -733,7 +724,7 @@ TEST_F(ParkEditorTest, TheCarChooserWrapsRoundAndTheTipHidesItselfAfterFourSecon
     chooser->labLv = GameObject::Create("lv", root->GetTransform())->AddComponent<engine::Text>();
     std::vector<std::string> chosen;
     chooser->Init([&](const std::shared_ptr<GDCar>& car) { chosen.push_back(car->Id); });
-    chooser->SetData(game.get(), cars[0]);
+    chooser->SetData(game, cars[0]);
     EXPECT_EQ(chooser->labLv->text(), "[Lv." + std::to_string(cars[0]->Level) + "]");
     EXPECT_FALSE(chooser->labLv->GetGameObject()->ActiveSelf());
     chooser->OnLeft();   // from the first to the last

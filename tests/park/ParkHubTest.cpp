@@ -54,9 +54,10 @@ using engine::Vector3;
 
 class ParkHubTest : public race_test::RaceGameFixture {
 protected:
-    ParkHubTest()
+    void SetUp() override
     {
-        GameComposition::Register();
+        RaceGameFixture::SetUp();
+        savedTime = TimerManager::ServerTimeSource;
     }
     ~ParkHubTest() override
     {
@@ -127,8 +128,7 @@ protected:
         return Player()->ParkingMap->GetBuildInfo(type, slot);
     }
 
-    engine::testing::UiDriver ui{driver};
-    std::function<int64_t()> savedTime = TimerManager::ServerTimeSource;
+    std::function<int64_t()> savedTime;  // the game's server clock
 };
 
 TEST_F(ParkHubTest, DefaultParkShowsItsGoldBuildingAndFirstCarAndCollectsGold)
@@ -214,7 +214,7 @@ TEST_F(ParkHubTest, HubButtonsOpenTheirScreensOrTellWhyNot)
 
     // With a car menu open the editor gets its car.
     auto car = game->gameData->GetCarById(FirstCarId());
-    GUIManager::PushPanelOn(game.get(), "UICarMenu", std::make_shared<UICarMenuData>(car));
+    GUIManager::PushPanelOn(game, "UICarMenu", std::make_shared<UICarMenuData>(car));
     EditPark([](emulator::ParkState& park) { park.mapTemplateId = 102; },
              [&] { return Player()->ParkingMap->MapTemplateId == 102; });
     dynamic_cast<UIMainController*>(gui->GetPanel("UIMain"))->OnBtnBianJiClick();
@@ -321,11 +321,11 @@ TEST_F(ParkSceneGameTest, ANewCarGoesToTheFirstFreePlaceAndItsShiftedPoseIsSaved
     Settle(0.1);
     EXPECT_TRUE(layout->newCarCarspots[0]->GetComponent<CarspotController>()->IsHaveCar);
     layout->newCarCarspots[1]->GetComponent<CarspotController>()->IsHaveCar = true;
-    auto pose = Player()->ParkingMap->GetAddNewCarPosAndRot(game.get());
+    auto pose = Player()->ParkingMap->GetAddNewCarPosAndRot(game);
     ASSERT_TRUE(pose);
     EXPECT_EQ(pose->pos, layout->newCarCarspots[2]->GetTransform()->LocalPosition());
     layout->newCarCarspots[2]->GetComponent<CarspotController>()->IsHaveCar = true;
-    pose = Player()->ParkingMap->GetAddNewCarPosAndRot(game.get());
+    pose = Player()->ParkingMap->GetAddNewCarPosAndRot(game);
     EXPECT_EQ(pose->pos, Vector3(0.0f));  // every place taken: the origin
 
     // The bought car stands at its recorded pose, shifted back by its body, and that is saved
@@ -383,8 +383,8 @@ TEST_F(ParkSceneGameTest, TapsOnTheParkOpenMenusAndTheEditModeChoosesCars)
     EXPECT_FALSE(gui->GetPanel("UIBuildMenuCreate"));
 
     // Edit mode: a car is chosen for the editor, buildings ignore taps.
-    GameDataManager::GetInstance().BianJiMapData = std::make_shared<NewBianJiMapData>(game.get(), *Player());
-    Scene()->ShowBianJiScene(game.get());
+    GameDataManager::GetInstance().BianJiMapData = std::make_shared<NewBianJiMapData>(game, *Player());
+    Scene()->ShowBianJiScene(game);
     Frame();
     MeEditParkingMapScene* edit = Scene()->scriptUIBianJiScene.Get();
     ASSERT_EQ(edit->carGuidObjs.count(FirstCarId()), 1u);
@@ -436,8 +436,8 @@ TEST_F(ParkSceneGameTest, AVisitedParkShowsTheChallengesRecordedBuildingsAndCars
     auto* visit = root->AddComponent<PlayerParkingMapScene>();
     visit->StageContainer = GameObject::Create("Stage", root->GetTransform())->GetTransform();
     visit->lightParent = GameObject::Create("Light", root->GetTransform())->GetTransform();
-    visit->OnShow(game.get(), challenge);
-    visit->OnShow(game.get(), challenge);  // twice: one light
+    visit->OnShow(game, challenge);
+    visit->OnShow(game, challenge);  // twice: one light
     Settle(0.2);
     ASSERT_TRUE(visit->mapPrefab);
     engine::Transform* map = visit->mapPrefab->GetTransform();

@@ -36,12 +36,6 @@ protected:
     void SetUp() override
     {
         RaceGameFixture::SetUp();
-        // The screens that play animations come from the asset cache, with what they name.
-        for (const char* name : {"IUICustomMap", "IUICustomMapConfirm", "IUIEditStageSearch", "IUIEditStageRacePanel",
-                                 "IUIEditStageResult", "IUIMain"}) {
-            gui->panelTemplates[name] =
-                Cached<engine::Template>(std::string("Assets/ResourcesDynamic/Panels/") + name + ".prefab");
-        }
         ClientTools::ShowTipsSink = [this](const std::string& key) { tips.push_back(key); };
         auto report = game->traceReport;
         game->traceReport = [this, report](const std::string& name, const GameApplication::TraceProperties& p) {

@@ -286,9 +286,9 @@ TEST_F(CustomStageTest, SearchTextsAndAnswers)
         GameDataManager::GetInstance().searchMaCode = "before";
         tips.clear();
         SearchFromList(list, c.text);
-        EXPECT_EQ(IUICustomMapSearch::Pending(game.get()), c.sent);
+        EXPECT_EQ(IUICustomMapSearch::Pending(game), c.sent);
         Settle(0.3);
-        EXPECT_FALSE(IUICustomMapSearch::Pending(game.get()));
+        EXPECT_FALSE(IUICustomMapSearch::Pending(game));
         if (*c.tip) {
             EXPECT_EQ(tips, std::vector<std::string>{c.tip});
         } else {
@@ -452,7 +452,7 @@ TEST_F(CustomStageTest, TheSceneIsBuiltFromTheItems)
         {"car", 2002, -500, 0, 1200, 90},
         {"s2", 1001, 400, 0, 0, 0},
     });
-    ASSERT_TRUE(IUICustomMapSearch::Enter(game.get(), answer, "77"));
+    ASSERT_TRUE(IUICustomMapSearch::Enter(game, answer, "77"));
     auto* screen = RaceScreen();
     ASSERT_TRUE(screen && screen->stageController && screen->carScript);
     engine::Transform* other = screen->scene->stageController->GetTransform()->Find("other");
@@ -535,7 +535,7 @@ TEST_F(CustomStageTest, TheRaceParksInOrderAndSendsNoRaceRequests)
 
 TEST_F(CustomStageTest, AHitEndsTheRaceOnceAndGesturesComeAsEvents)
 {
-    ASSERT_TRUE(IUICustomMapSearch::Enter(game.get(), AnswerOf(1, {{"s", 1001, 0, 0, 0, 0}, {"t", 1002, 0, 0, 1200, 0}}), "77"));
+    ASSERT_TRUE(IUICustomMapSearch::Enter(game, AnswerOf(1, {{"s", 1001, 0, 0, 0, 0}, {"t", 1002, 0, 0, 1200, 0}}), "77"));
     auto* screen = RaceScreen();
     Countdown();
 
@@ -594,7 +594,7 @@ TEST_F(CustomStageTest, AHitEndsTheRaceOnceAndGesturesComeAsEvents)
 
 TEST_F(CustomStageTest, ThePauseButtonNamesTheBaseScene)
 {
-    ASSERT_TRUE(IUICustomMapSearch::Enter(game.get(), AnswerOf(2, {{"s", 1001, 0, 0, 0, 0}, {"t", 1002, 0, 0, 1200, 0}}), "77"));
+    ASSERT_TRUE(IUICustomMapSearch::Enter(game, AnswerOf(2, {{"s", 1001, 0, 0, 0, 0}, {"t", 1002, 0, 0, 1200, 0}}), "77"));
     RaceScreen()->OnStop();
     auto* pause = dynamic_cast<UIGamePauseController*>(gui->GetPanel("UIGamePause"));
     ASSERT_TRUE(pause);

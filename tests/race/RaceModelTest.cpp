@@ -206,15 +206,15 @@ TEST_F(RaceModelTest, TheParkFormTakesItsRowFromTheOwnedCarAndTheLastFiveSeconds
 {
     auto owned = game->gameData->GetCarByIndex(0);
     ASSERT_TRUE(owned);
-    RaceModel park(game.get(), std::shared_ptr<MapEdit>(), owned);
+    RaceModel park(game, std::shared_ptr<MapEdit>(), owned);
     ASSERT_TRUE(park.carConf);
     EXPECT_EQ(park.carConf->Id, 1001);
     EXPECT_EQ(park.RaceCar->BaseCar, park.carConf);
-    RaceModel view(game.get(), std::shared_ptr<MapEdit>(), nullptr);
+    RaceModel view(game, std::shared_ptr<MapEdit>(), nullptr);
     EXPECT_FALSE(view.carConf);
     EXPECT_TRUE(view.RaceCar);
 
-    RaceCarModel car(game.get(), park.carConf);
+    RaceCarModel car(game, park.carConf);
     for (int s = 0; s < 3; ++s) {
         TransLocalData d;
         d.Pos = {static_cast<float>(s), 0, 0};

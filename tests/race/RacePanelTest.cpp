@@ -61,10 +61,6 @@ protected:
     void SetUp() override
     {
         RaceGameFixture::SetUp();
-        // The template from the asset cache, with the animations it names.
-        auto t = Cached<engine::Template>(PanelKey);
-        ASSERT_TRUE(t);
-        gui->panelTemplates["RacePanel"] = t;
         engine::AudioSource::ClearPlayLog();
         // The race clock reads server time; here it is the steady clock.
         TimerManager::ServerTimeSource = [] {
@@ -387,7 +383,7 @@ TEST_F(RacePanelTest, ControlsTable)
     EXPECT_EQ(op->items[0]->GetComponent<UIOperationParkingSlotItem>()->type, Kind::Succ);
     EXPECT_EQ(op->items[1]->GetComponent<UIOperationParkingSlotItem>()->type, Kind::Target);
     PlayerPrefsManager::GetInstance().OnSaveGameOperationState(false);
-    panel->scriptUIRaceOperation->SetData(game.get());
+    panel->scriptUIRaceOperation->SetData(game);
     ASSERT_FALSE(panel->scriptUIRaceOperation->isRight);
     panel->scriptUIRaceOperation->SetParkingSlotItems(3);
     auto* left = panel->scriptUIRaceOperation->scriptLeft.Get();

@@ -33,7 +33,6 @@ protected:
     void SetUp() override
     {
         RaceGameFixture::SetUp();
-        gui->panelTemplates["RacePanel"] = Cached<engine::Template>("Assets/ResourcesDynamic/Panels/RacePanel.prefab");
         TimerManager::ServerTimeSource = [] {
             return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
                 .count();
@@ -171,7 +170,7 @@ TEST_F(RaceScriptTest, StageThreeScriptParksBothSlotsAndReachesTheResult)
 // With CARSPOT_WRITE_SAMPLE_REPLAYS set to a folder the recordings are written there.
 TEST_F(RaceScriptTest, TheRecordedDrivesOfBothStageThreeSlotsMatchTheSamples)
 {
-    const auto folder = data.Path() / "recordings";
+    const auto folder = data.path() / "recordings";
     ::setenv("CARSPOT_RECORDING_DIR", folder.c_str(), 1);
     GameDataManager::GetInstance().IsCanLuZhiGamePlay = true;
     int recording = -1;  // the slot being recorded, from 0

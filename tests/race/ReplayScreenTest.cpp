@@ -73,12 +73,6 @@ protected:
     void SetUp() override
     {
         RaceGameFixture::SetUp();
-        for (const char* key : {PanelKey, ReplayKey}) {
-            auto t = Cached<engine::Template>(key);
-            ASSERT_TRUE(t) << key;
-        }
-        gui->panelTemplates["RacePanel"] = Cached<engine::Template>(PanelKey);
-        gui->panelTemplates["RacePanelBackPlay"] = Cached<engine::Template>(ReplayKey);
         TimerManager::ServerTimeSource = [] {
             return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
         };
@@ -361,7 +355,7 @@ TEST_F(ReplayScreenTest, StageTwoHintWithTheSampleReplay)
 // serves. With CARSPOT_WRITE_SAMPLE_REPLAYS set to a folder the recording is written there.
 TEST_F(ReplayScreenTest, TheRecordedDriveMatchesTheSample)
 {
-    const auto folder = data.Path() / "recordings";
+    const auto folder = data.path() / "recordings";
     ::setenv("CARSPOT_RECORDING_DIR", folder.c_str(), 1);
     GameDataManager::GetInstance().IsCanLuZhiGamePlay = true;
     ASSERT_TRUE(Open(2));

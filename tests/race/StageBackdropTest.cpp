@@ -52,7 +52,7 @@ protected:
 
 TEST_F(StageBackdropTest, StagesAreKeptAndTheCarReplaced)
 {
-    backdrop->LoadMap(game.get(), Stage(3));
+    backdrop->LoadMap(game, Stage(3));
     engine::GameObject* three = backdrop->dic.at(3).Get();
     ASSERT_TRUE(three);
     auto* firstCar = backdrop->usedCarObj.Get();
@@ -71,7 +71,7 @@ TEST_F(StageBackdropTest, StagesAreKeptAndTheCarReplaced)
     EXPECT_EQ(firstCar->GetTransform()->Position(), parked);  // it stands still
 
     engine::Ref<engine::GameObject> gone(firstCar);
-    backdrop->LoadMap(game.get(), Stage(5));
+    backdrop->LoadMap(game, Stage(5));
     EXPECT_FALSE(three->ActiveSelf());
     engine::GameObject* five = backdrop->dic.at(5).Get();
     EXPECT_TRUE(five->ActiveSelf());
@@ -81,17 +81,17 @@ TEST_F(StageBackdropTest, StagesAreKeptAndTheCarReplaced)
     // No camera anchor: the rig goes to the start point.
     auto* fiveStage = five->GetComponent<StageController>();
     fiveStage->initPoint->GetTransform()->SetLocalPosition({1, 0, 2});
-    backdrop->LoadMap(game.get(), Stage(5));
+    backdrop->LoadMap(game, Stage(5));
     EXPECT_EQ(backdrop->dic.at(5).Get(), five);  // the same instance
     EXPECT_EQ(backdrop->dic.size(), 2u);
     EXPECT_EQ(rig->LocalPosition(), engine::Vector3(1, 0, 2));
     // Neither: the origin.
     fiveStage->initPoint = nullptr;
     rig->SetLocalPosition({5, 5, 5});
-    backdrop->LoadMap(game.get(), Stage(5));
+    backdrop->LoadMap(game, Stage(5));
     EXPECT_EQ(rig->LocalPosition(), engine::Vector3(0, 0, 0));
     // Back to stage 3: the kept instance again.
-    backdrop->LoadMap(game.get(), Stage(3));
+    backdrop->LoadMap(game, Stage(3));
     EXPECT_EQ(backdrop->dic.at(3).Get(), three);
     EXPECT_TRUE(three->ActiveSelf());
     EXPECT_FALSE(five->ActiveSelf());
@@ -99,8 +99,9 @@ TEST_F(StageBackdropTest, StagesAreKeptAndTheCarReplaced)
 
 TEST_F(StageBackdropTest, HideGivesTheMainCameraBack)
 {
-    backdrop->OnHide();  // no "MainCamera": nothing happens
-    auto* main = engine::GameObject::Create("MainCamera")->AddComponent<engine::Camera>();
+    // The start scene's camera, drawing into a texture as the stage backdrop leaves it.
+    engine::Camera* main = engine::Camera::main();
+    ASSERT_NE(main, nullptr);
     main->targetTexture = std::make_shared<engine::RenderTexture>(512, 512, 16);
     backdrop->OnHide();
     EXPECT_EQ(main->targetTexture, nullptr);
@@ -109,7 +110,7 @@ TEST_F(StageBackdropTest, HideGivesTheMainCameraBack)
 TEST_F(StageBackdropTest, TheTruckKeepsItsMaterials)
 {
     // The selected car's looks come from its row: a copy of the body material.
-    backdrop->LoadMap(game.get(), Stage(3));
+    backdrop->LoadMap(game, Stage(3));
     auto* kinematic = backdrop->usedCarObj->GetComponent<CarMaterials>();
     ASSERT_TRUE(kinematic);
     EXPECT_TRUE(kinematic->newMaterial);
@@ -131,7 +132,7 @@ TEST_F(StageBackdropTest, TheTruckKeepsItsMaterials)
     ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }));
     Player()->CarAtlas->SelectedCarId = row->Id;
 
-    backdrop->LoadMap(game.get(), Stage(3));
+    backdrop->LoadMap(game, Stage(3));
     engine::GameObject* truck = backdrop->usedCarObj.Get();
     ASSERT_TRUE(truck);
     ASSERT_TRUE(truck->GetComponent<CarController>()->isRealPhysics);

@@ -60,7 +60,6 @@ protected:
         RaceGameFixture::SetUp();
         savedStartCost = ConstValueDataProvider::GetInstance().BaseConfig()->DurabilityStartCost;
         savedShopAfter = ConstValueDataProvider::GetInstance().BaseConfig()->ShowBtnShopInUIFuHuo;
-        gui->panelTemplates["RacePanel"] = Cached<engine::Template>(RacePanelKey);
         GameDataManager::GetInstance().mapDic.clear();
         UIResultController::AdPacing() = {};
         ClientTools::ShowTipsSink = [this](const std::string& t) { tips.push_back(t); };
@@ -535,12 +534,12 @@ TEST_F(StageFlowTest, MissingSettingsKeepTheCostAndPaceNothing)
                                                  .String(25, "GDAdControl#none@GameSpace#1")
                                                  .Bytes());
     ASSERT_TRUE(StepUntil([&] { return Player()->DynamicConfig == "GDDynamicConfig#none@GameSpace#1"; }));
-    EXPECT_TRUE(StageFlowScreens::IsStartReducePower(game.get()));
+    EXPECT_TRUE(StageFlowScreens::IsStartReducePower(game));
     auto* map = OpenMap(1);
     EXPECT_TRUE(Active(map->objSubPower.Get()));
     Root().StartMapRace(Stage(1), 1001);
     for (int i = 0; i < 5; ++i) {
-        UIResultController::ShowAD(game.get(), false);
+        UIResultController::ShowAD(game, false);
     }
     EXPECT_EQ(UIResultController::AdPacing().showTimes, 0);
     EXPECT_EQ(interstitials, 0);
@@ -551,19 +550,19 @@ TEST_F(StageFlowTest, InterstitialPacing)
 {
     Reach(7);
     Root().StartMapRace(Stage(4), 1001);
-    UIResultController::ShowAD(game.get(), true);
+    UIResultController::ShowAD(game, true);
     EXPECT_EQ(UIResultController::AdPacing().showTimes, 1);
     EXPECT_EQ(interstitials, 0);
-    UIResultController::ShowAD(game.get(), false);
+    UIResultController::ShowAD(game, false);
     EXPECT_EQ(interstitials, 1);
     EXPECT_EQ(UIResultController::AdPacing().showTimes, 0);
     // Enough points again, but within the interval after this stage's interstitial.
     now += emulator::StageLogic::InterstitialIntervalMs - 1;
-    UIResultController::ShowAD(game.get(), false);
-    UIResultController::ShowAD(game.get(), false);
+    UIResultController::ShowAD(game, false);
+    UIResultController::ShowAD(game, false);
     EXPECT_EQ(interstitials, 1);
     now += 1;
-    UIResultController::ShowAD(game.get(), true);
+    UIResultController::ShowAD(game, true);
     EXPECT_EQ(interstitials, 2);
 
     // Three closes of the revive dialog on stages from 3 on start one on the third; stage 2's

@@ -47,20 +47,20 @@ protected:
         carObject = Place(std::string(Cars) + carPrefab + ".prefab");
         ASSERT_TRUE(carObject);
         car = carObject->GetComponent<CarController>();
-        car->LoadMoney(game.get());
+        car->LoadMoney(game);
         TagTree(carObject->GetTransform(), "Car");
         car->BindModel(race, race->RaceCar);
         for (auto* o : stageObject->GetComponentsInChildren<ObstacaleController>()) {
             o->raceModel = race;
         }
         for (auto* a : stageObject->GetComponentsInChildren<AreaDetectionController>()) {
-            a->game = game.get();
+            a->game = game;
         }
         Frame();  // Start: outline, triggers
         race->State = RaceState::Running;
         test = ParkingTest();
         finished.clear();
-        test.game = game.get();
+        test.game = game;
         test.stage = stage;
         test.car = car;
         test.onSlotFinished = [this](int32_t i) { finished.push_back(i); };
@@ -279,7 +279,7 @@ TEST_F(StageObjectsTest, CarAndStageLooks)
 {
     auto* c1003 = Place(std::string(Cars) + "Car_1003.prefab");
     auto* look = c1003->GetComponent<CarMaterials>();
-    look->SetData(game.get(), CarDataProvider::GetInstance().GetDataById(1003));
+    look->SetData(game, CarDataProvider::GetInstance().GetDataById(1003));
     EXPECT_EQ(look->meshRenderer->Material()->GetTexture("_MainTex"), "car_1003_red");
     EXPECT_NE(look->oldMaterial, look->newMaterial);
 
@@ -290,7 +290,7 @@ TEST_F(StageObjectsTest, CarAndStageLooks)
     for (const auto& c : lights) {
         auto row = CarDataProvider::GetInstance().GetDataById(c.id);
         auto* m = Place(std::string(Cars) + row->Prefab + ".prefab")->GetComponent<CarMaterials>();
-        m->SetData(game.get(), row);
+        m->SetData(game, row);
         m->ShowLight(true);
         EXPECT_EQ(m->meshRenderer->Material()->GetFloat("_TurnOnTheLight"), c.light) << c.id;
         m->Select(true);

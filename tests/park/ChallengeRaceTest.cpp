@@ -52,7 +52,6 @@ const std::string Screen = "PanelContainer/Panel<UIChallengeRace>";
 
 class ChallengeRaceTest : public race_test::RaceGameFixture {
 protected:
-    ChallengeRaceTest() { GameComposition::Register(); }
     ~ChallengeRaceTest() override
     {
         GameDataManager& shared = GameDataManager::GetInstance();
@@ -68,12 +67,6 @@ protected:
     void SetUp() override
     {
         RaceGameFixture::SetUp();
-        // The screens as the content pack loads them, with the animations they name.
-        for (const char* name : {"UIChallengeRace", "UIChallengeRaceLose", "UIGamePauseBianJi", "UIChallengeRaceWin"}) {
-            auto t = Cached<engine::Template>(std::string("Assets/ResourcesDynamic/Panels/") + name + ".prefab");
-            ASSERT_TRUE(t) << name;
-            gui->panelTemplates[name] = t;
-        }
     }
 
     std::string PlayerId() const { return Player()->Id; }
@@ -157,7 +150,6 @@ protected:
     static bool Shown(const engine::Ref<GameObject>& go) { return go && go->ActiveInHierarchy(); }
     static Vector3 At(const engine::Ref<CarController>& car) { return car->GetTransform()->Position(); }
 
-    engine::testing::UiDriver ui{driver};
 };
 
 TEST_F(ChallengeRaceTest, TheTemplatesCarryEveryBoundChild)

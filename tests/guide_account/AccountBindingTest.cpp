@@ -23,7 +23,6 @@ protected:
     AccountBindingTest()
     {
         StartGame();
-        gui->PushPanel("IUIMain");
     }
     UILoginController* OpenDialog() { return gui->PushPanel<UILoginController>("UILogin"); }
     bool DialogOpen() const { return gui->GetPanel("UILogin") != nullptr; }
@@ -134,7 +133,6 @@ TEST_F(AccountBindingTest, AConfirmedSwitchStoresTheOnlineTokenFirstAndOpensOnly
     // A second device: a new account, then the same platform account.
     TempDataFolder secondDevice;
     StartGame();
-    gui->PushPanel("IUIMain");
     const std::string deviceToken = Token();
     ASSERT_NE(deviceToken, onlineToken);
     IPanel* oldMenu = gui->GetPanel("IUIMain");

@@ -15,7 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "engine/assets/Template.h"
 #include "tests/panels/PanelFixture.h"
+#include "tests/panels/TestPanels.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/screens/IRaceClock.h"
 #include "ui/screens/IUIGuideController.h"
@@ -126,7 +128,6 @@ protected:
     }
     int CurrentId(IUIGuideController* o) { return o->currentGuideData ? o->currentGuideData->Id : -1; }
 
-    TempDataFolder data;
     std::unique_ptr<StaticConfig> conf;
     GuideManager::Token hub{};
     std::vector<int> gears;

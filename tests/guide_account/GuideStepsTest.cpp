@@ -20,7 +20,6 @@ protected:
 
 TEST_F(GuideStepsTest, ShownStepsAreRecordedAndASavingRowMarksItsType)
 {
-    gui->PushPanel("IUIMain");
     Settle();  // what the menu itself records on its first show
     const auto saves = [&] {
         const auto all = ServerPlayer().clientSaves;

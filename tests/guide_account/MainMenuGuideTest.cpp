@@ -31,8 +31,11 @@ TEST_F(MainMenuGuideTest, TheMenuOpensTheCarShopStepOnItsButtonAndTheStepIsRecor
     ASSERT_TRUE(Until([&] {
         return Player()->IsGuideEd(GuideFuncType::Map) && !Player()->IsGuideEd(GuideFuncType::CarShop);
     }));
+    // The player, past the stages' tutorial, launches the game again.
+    StartGame();
+    ASSERT_TRUE(Player()->IsGuideEd(GuideFuncType::Map) && !Player()->IsGuideEd(GuideFuncType::CarShop));
 
-    auto* menu = gui->PushPanel<IUIMainController>("IUIMain", std::make_shared<IUIMainData>());
+    auto* menu = dynamic_cast<IUIMainController*>(gui->GetPanel("IUIMain"));
     ASSERT_TRUE(menu);
     // The menu's template names both of its guide targets, on the controls the steps mean.
     auto* targets = menu->GetGameObject()->GetComponent<UIGuideCloneNodePanel>();

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(ReconnectReentryTest, ATutorialPlayerIsPutBackIntoTheTutorialStage)
 {
-    ASSERT_NE(gui->PushPanel("IUIMain"), nullptr);
+    ASSERT_TRUE(IsOpen("IUIMain"));
     IPanel* before = gui->GetPanel("IUIMain");
     auto player = Player();
     const auto types = player->GetNewGuideFuncType();

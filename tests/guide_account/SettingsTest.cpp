@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "app/EventManager.h"
 #include "tests/panels/PanelFixture.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/screens/UISetingController.h"
@@ -32,7 +33,6 @@ protected:
     SettingsTest()
     {
         conf = LoadSampleIntoProviders();
-        gui->AddDefaultPanel();
         for (const char* name : {"bgm_main", "bgm_play", "btn_setting", "btn_click"}) {
             clips[std::string("Assets/ResourcesDynamic/Sound/") + name + ".ogg"] =
                 std::make_shared<engine::AudioClip>(name, 0.5f);
@@ -42,7 +42,6 @@ protected:
             return it == clips.end() ? nullptr : it->second;
         };
         MusicManager::ClearInstance();
-        engine::GameObject::Create("MainCamera");
         engine::QualitySettings::Reset();
         game->traceReport = [this](const std::string& name, const GameApplication::TraceProperties& p) {
             if (name == "SetOperation") {
@@ -61,7 +60,7 @@ protected:
     UISetingController* Open()
     {
         auto* s = gui->PushPanel<UISetingController>("UISeting");
-        ui.StepSeconds(0.3f);  // the toggles' first frame, and the click guard
+        Settle(0.3);  // the toggles' first frame, and the click guard
         return s;
     }
     void Close(UISetingController* s)
@@ -71,7 +70,6 @@ protected:
     }
     engine::AudioSource* Music() { return MusicManager::GetInstance()->_audio.Get(); }
 
-    TempDataFolder data;
     std::unique_ptr<StaticConfig> conf;
     std::map<std::string, std::shared_ptr<engine::AudioClip>> clips;
     std::vector<std::string> hands;
@@ -124,7 +122,7 @@ TEST_F(SettingsTest, TheEditMapFlagStaysOnOnceSet)
     EXPECT_FALSE(s->btnEditMapOPen->State);
     ASSERT_TRUE(ui.Click(std::string(kPanel) + "btnEditMapOPen")) << ui.LastError();
     EXPECT_TRUE(PlayerPrefsManager::GetInstance().IsEditMapOpen());
-    ui.StepSeconds(0.3f);
+    Settle(0.3);
     ASSERT_TRUE(ui.Click(std::string(kPanel) + "btnEditMapOPen")) << ui.LastError();
     EXPECT_TRUE(s->btnEditMapOPen->State);
     Close(s);
@@ -146,7 +144,7 @@ TEST_F(SettingsTest, MusicOffStopsAtOnceAndOnResumesThePreviousMusic)
     ASSERT_TRUE(ui.Click(std::string(kPanel) + "btnMusic")) << ui.LastError();
     EXPECT_FALSE(PlayerPrefsManager::GetInstance().IsCanPlayMusic());
     EXPECT_FALSE(Music()->isPlaying());
-    ui.StepSeconds(0.3f);
+    Settle(0.3);
     ASSERT_TRUE(ui.Click(std::string(kPanel) + "btnMusic")) << ui.LastError();
     EXPECT_TRUE(PlayerPrefsManager::GetInstance().IsCanPlayMusic());
     ASSERT_TRUE(Music()->isPlaying());
@@ -181,7 +179,7 @@ TEST_F(SettingsTest, StoredLeftHandIsTracedAsLeftOnOpening)
     ASSERT_FALSE(hands.empty());
     EXPECT_EQ(hands.front(), "Left");
     EXPECT_FALSE(s->btnOperation->State);
-    ui.StepSeconds(0.3f);
+    Settle(0.3);
     ASSERT_TRUE(ui.Click(std::string(kPanel) + "btnOperation")) << ui.LastError();
     EXPECT_EQ(hands.back(), "Right");
     EXPECT_TRUE(PlayerPrefsManager::GetInstance().IsOperationRight());
@@ -211,7 +209,7 @@ TEST_F(SettingsTest, TheAgreementOpensReadOnlyAndTheAgeNoticeOpens)
     EXPECT_TRUE(root->Find("Anchor/btnClosed")->GetGameObject()->ActiveSelf());
     gui->ClosePanel(agreement);
     driver.Step();
-    ui.StepSeconds(0.3f);
+    Settle(0.3);
 
     ASSERT_TRUE(ui.Click(std::string(kPanel) + "btnAge")) << ui.LastError();
     EXPECT_TRUE(gui->GetPanel("UIAgeTips"));

@@ -1,5 +1,5 @@
 #include "engine/Time.h"
-#include "tests/panels/PanelFixture.h"
+#include "tests/panels/PanelManagerFixture.h"
 #include "ui/screens/UIGetMoneyExController.h"
 
 namespace {
@@ -34,7 +34,7 @@ std::shared_ptr<GDAward> Award(int id, int count)
 
 }  // namespace
 
-class AwardManagerTest : public PanelFixture {
+class AwardManagerTest : public PanelManagerFixture {
 protected:
     AwardManagerTest()
     {

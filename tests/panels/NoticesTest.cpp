@@ -5,7 +5,7 @@
 #include "app/ClientTools.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/panels/PanelFixture.h"
+#include "tests/panels/PanelManagerFixture.h"
 #include "ui/screens/UIConfirmController.h"
 #include "ui/screens/UIGameTipsController.h"
 #include "ui/screens/UIPressItem.h"
@@ -14,7 +14,7 @@
 
 #include "net/NetworkException.h"
 
-class NoticesTest : public PanelFixture {
+class NoticesTest : public PanelManagerFixture {
 protected:
     NoticesTest() { gui->AddDefaultPanel(); }
 

@@ -4,7 +4,7 @@
 #include "data/config/ConstValueDataProvider.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
-#include "tests/panels/PanelFixture.h"
+#include "tests/panels/PanelManagerFixture.h"
 #include "ui/framework/MainCameraController.h"
 #include "ui/screens/UILoadingController.h"
 #include "ui/screens/UIMaskController.h"
@@ -29,7 +29,7 @@ public:
 
 }  // namespace
 
-class PanelManagerTest : public PanelFixture {};
+class PanelManagerTest : public PanelManagerFixture {};
 
 TEST_F(PanelManagerTest, FullScenePushHidesBelowAndPopShowsAgain)
 {

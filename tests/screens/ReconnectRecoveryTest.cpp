@@ -29,11 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 class ReconnectRecoveryTest : public ScreensFixture {
 protected:
-    ReconnectRecoveryTest()
-    {
-        PlayerPrefsManager::GetInstance().OnSaveShowUIXiuYiSucc();
-        PlayerPrefsManager::GetInstance().OnSavePlayerNameIdCardSucc();
-    }
+    ReconnectRecoveryTest() { RememberVerifiedPlayer(); }
 
     // The server goes away: every connection is closed and new ones are refused.
     void ServerAway()
@@ -219,21 +215,12 @@ TEST_F(ReconnectRecoveryTest, ADialogCoveredByAFullScreenPanelIsStillPressedByAS
 TEST_F(ReconnectRecoveryTest, AServerThatComesUpLateIsReachedByTheHeadlessPlayerPressingAgain)
 {
     server.Faults([](emulator::EmulatorFaults& f) { f.refuseConnections = true; });
-    canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    loading = engine::Instantiate(*LoadingViewTemplate(), canvas->GetTransform())->GetComponent<UILoadingController>();
-    container = engine::GameObject::Create("PanelContainer", canvas->GetTransform())->AddComponent<engine::RectTransform>();
-    container->SetSizeDelta({2208, 1242});
-    GameApplication::ServerHosts hosts;
-    hosts.devHost = "127.0.0.1:" + std::to_string(server.Port());
-    game = std::make_unique<GameApplication>(container, hosts);
-    gui = std::make_unique<GUIManager>(game.get(), container);
-    awards = std::make_unique<AwardManager>(game.get());
+    LoadGame();
+    ASSERT_FALSE(HasFatalFailure());
     auto* player = engine::GameObject::Create("HeadlessPlayer")->AddComponent<HeadlessPlayer>();
     player->answerDelaySeconds = 0.3;
     player->Attach(*game);
     const auto started = Clock::now();
-    host->StartCoroutine(game->Start());
 
     ASSERT_TRUE(StepUntil([&] { return player->Presses() >= 2; }));
     EXPECT_TRUE(Dialog());

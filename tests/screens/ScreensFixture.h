@@ -37,14 +37,11 @@
 #include "ui/framework/PanelComponentTypes.h"
 #include "ui/screens/UILoadingController.h"
 #include "ui/screens/UIRealNameController.h"
+#include "tests/support/ShippedGameFixture.h"
 
 namespace screens_test {
 
-inline std::filesystem::path SourceDir()
-{
-    const char* src = std::getenv("CARSPOT_SOURCE_DIR");
-    return src ? std::filesystem::path(src) : std::filesystem::path(CARSPOT_TEST_SOURCE_DIR);
-}
+inline std::filesystem::path SourceDir() { return SourceTree(); }
 
 inline std::shared_ptr<engine::Template> ReadTemplate(const std::filesystem::path& file, const std::string& name)
 {
@@ -75,24 +72,13 @@ inline std::shared_ptr<engine::Template> LoadingViewTemplate()
 
 struct Host : engine::Component {};
 
-// The whole game as the headless host runs it: the canvas with the loading view and the
-// panel container, the root with its panel manager, the emulator and the fake verification
-// service in-process. Frames are stepped on the system clock, as the servers answer in
-// real time.
-class ScreensFixture : public ::testing::Test {
+// The whole game as carspot runs it: the content pack's start scene (the loading view, the
+// panel container, the launcher with the root and its panel manager), the emulator and the
+// fake verification service in-process.
+class ScreensFixture : public ShippedGameFixture {
 protected:
     ScreensFixture()
     {
-        engine::Screen::SetResolution(2208, 1242);
-        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-        engine::Application::SetDebugBuild(true);
-        driver.GetWorld().SetClock(engine::Clock::System());
-        engine::AssetSystem::Instance().SetContentRoot(SourceDir() / "assets");
-        GameComposition::Register();
-        emulator::GameLogicOptions options;
-        options.rules = emulator::GameRules::FromConfigFile(SourceDir() / "assets" / "Conf" / "data.json");
-        logic = std::make_unique<emulator::GameLogic>(server, options);
-        server.Start();
         verification.Start();
         UIRealNameController::VerificationUrl() = verification.BaseUrl();
         engine::HttpClient::Instance().SetCaFile(verification.CaFile());
@@ -100,81 +86,38 @@ protected:
     }
     ~ScreensFixture() override
     {
-        awards.reset();
-        gui.reset();
-        game.reset();
-        server.Stop();
+        CloseGame();
         verification.Stop();
         engine::HttpClient::Instance().SetCaFile("");
-        engine::AssetSystem::Instance().Reset();
-        engine::Application::SetInternetReachability(std::nullopt);
-        engine::Application::SetDebugBuild(false);
         engine::Application::Reset();
     }
 
     // Builds the start scene and runs start-up until the login is through.
     void Launch()
     {
-        canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        loading = engine::Instantiate(*LoadingViewTemplate(), canvas->GetTransform())->GetComponent<UILoadingController>();
-        container = engine::GameObject::Create("PanelContainer", canvas->GetTransform())->AddComponent<engine::RectTransform>();
-        container->SetSizeDelta({2208, 1242});
-        GameApplication::ServerHosts hosts;
-        hosts.devHost = "127.0.0.1:" + std::to_string(server.Port());
-        game = std::make_unique<GameApplication>(container, hosts);
-        gui = std::make_unique<GUIManager>(game.get(), container);
-        awards = std::make_unique<AwardManager>(game.get());
-        host->StartCoroutine(game->Start());
+        LoadGame();
+        ASSERT_FALSE(HasFatalFailure());
+        loading = UILoadingController::instance;
+        ASSERT_NE(loading, nullptr) << "the start scene shows no loading view";
         ASSERT_TRUE(StepUntil([this] { return game->Started(); })) << "start-up did not finish";
     }
 
-    // Frames until done() holds; false after the time-out of real time.
-    bool StepUntil(const std::function<bool()>& done, double seconds = 20.0)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                return false;
-            }
-            Step();
-        }
-        return true;
-    }
     void Step(int frames = 1)
     {
         for (int i = 0; i < frames; ++i) {
-            engine::HttpClient::Instance().Poll(1);
-            driver.Step(engine::TestDriver::kDefaultDelta, false);
-            if (game) {
-                game->Update();
-            }
+            Frame();
         }
     }
-    bool Open(const std::string& name) const
-    {
-        IPanel* p = gui ? gui->GetPanel(name) : nullptr;
-        return p && p->gameObject()->ActiveInHierarchy();
-    }
+    bool Open(const std::string& name) const { return IsOpen(name); }
     std::string PanelPath(const std::string& name, const std::string& child) const
     {
         return "PanelContainer/Panel<" + name + ">/" + child;
     }
     std::string PlayerAddress() const { return game->gameData->PlayerAddress; }
 
-    TempDataFolder data;
-    engine::TestDriver driver;
-    engine::testing::UiDriver ui{driver};
-    emulator::GameServerEmulator server;
-    std::unique_ptr<emulator::GameLogic> logic;
     emulator::VerificationService verification;
     Host* host = nullptr;
-    engine::GameObject* canvas = nullptr;
-    engine::RectTransform* container = nullptr;
     UILoadingController* loading = nullptr;
-    std::unique_ptr<GameApplication> game;
-    std::unique_ptr<GUIManager> gui;
-    std::unique_ptr<AwardManager> awards;
 };
 
 }  // namespace screens_test

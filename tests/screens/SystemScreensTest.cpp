@@ -410,9 +410,9 @@ TEST_F(MenuTest, TheResultFormStartsTheGoldCountOnceHalfASecondAfterTheLastCall)
 {
     LaunchToMenu();
     UITopBar* bar = menu->scriptUITopBar.Get();
-    bar->SetResultData(game.get(), 10, 100, 200, nullptr);
+    bar->SetResultData(game, 10, 100, 200, nullptr);
     driver.StepSeconds(0.3f);
-    bar->SetResultData(game.get(), 10, 100, 300, nullptr);
+    bar->SetResultData(game, 10, 100, 300, nullptr);
     driver.StepSeconds(0.3f);
     EXPECT_FALSE(bar->GoldLabel()->_BeginAnima) << "the first delayed start was stopped";
     driver.StepSeconds(0.3f);

@@ -66,6 +66,11 @@ std::shared_ptr<RaceModel> RootModel::StartMapRace(std::shared_ptr<Maps> map, in
     return currentRace;
 }
 
+void RootModel::OpenMapRace(std::shared_ptr<Maps> map)
+{
+    Maker().OpenStageRace(game, std::move(map), selectedCarId ? selectedCarId() : 0);
+}
+
 std::shared_ptr<RaceModel> RootModel::StartEditMapRace(std::shared_ptr<EditModel> map, int32_t carId)
 {
     ThrowIfRacing();

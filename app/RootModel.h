@@ -24,6 +24,9 @@ public:
                                                        std::shared_ptr<Cars> car) = 0;
     virtual std::shared_ptr<RaceModel> ParkRace(GameApplication* game, std::shared_ptr<MapEdit> map,
                                                 std::shared_ptr<GDCar> car) = 0;
+    // Ends any race, loads the stage's and the car's templates and opens the stage race's
+    // screen on them, as the stage selection's start does.
+    virtual void OpenStageRace(GameApplication* game, std::shared_ptr<Maps> map, int32_t carId) = 0;
 };
 
 // The client-side model of the session: the local save fields, the one live race and
@@ -52,6 +55,9 @@ public:
     // installed.
     std::shared_ptr<RaceModel> StartMapRace(std::shared_ptr<Maps> map);
     std::shared_ptr<RaceModel> StartMapRace(std::shared_ptr<Maps> map, int32_t carId);
+    // The stage race with the selected car, through the race screen the stage selection opens
+    // (the race starts once the templates have loaded).
+    void OpenMapRace(std::shared_ptr<Maps> map);
     std::shared_ptr<RaceModel> StartEditMapRace(std::shared_ptr<EditModel> map, int32_t carId);
     std::shared_ptr<RaceModel> StartRace(std::shared_ptr<MapEdit> map, std::shared_ptr<GDCar> car);
     void EndRace() { currentRace.reset(); }

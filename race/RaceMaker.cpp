@@ -2,6 +2,7 @@
 
 #include "app/RootModel.h"
 #include "race/RaceModel.h"
+#include "race/StageFlowScreens.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ public:
                                         std::shared_ptr<GDCar> car) override
     {
         return std::make_shared<RaceModel>(game, std::move(map), std::move(car));
+    }
+    void OpenStageRace(GameApplication* game, std::shared_ptr<Maps> map, int32_t carId) override
+    {
+        StageFlowScreens::StartStageRace(game, std::move(map), carId);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "app/RootModel.h"
 #include "data/config/GuideDataProvider.h"
 #include "race/RaceModel.h"
+#include "engine/ScopedLogCapture.h"
 #include "tests/guide_account/GameFixture.h"
 
 using namespace guide_account_test;
@@ -26,13 +27,17 @@ TEST_F(ReconnectReentryTest, ATutorialPlayerIsPutBackIntoTheTutorialStage)
     ASSERT_NE(std::find(types.begin(), types.end(), 1), types.end()) << "a new player is in the stage tutorial";
     ASSERT_LT(player->MaxCompletedMapId, GuideDataProvider::GetInstance().GetEndGuideByFuncTyps(1)->Id);
 
+    engine::ScopedLogCapture log;
     gui->OnReconnect();
     EXPECT_NE(gui->GetPanel("IUIMain"), before) << "a fresh main menu";
-    EXPECT_NE(gui->GetPanel("RacePanel"), nullptr);
+    // The stage and its car load first, as a start from the stage selection loads them.
+    ASSERT_TRUE(Until([&] { return gui->GetPanel("RacePanel") != nullptr; }));
     ASSERT_TRUE(game->gameData->Root->currentRace);
     ASSERT_TRUE(game->gameData->Root->currentRace->mapData);
     EXPECT_EQ(game->gameData->Root->currentRace->mapData->Id, player->CurCanPlayMapId());
     Settle(1.0);
+    EXPECT_FALSE(log.Contains("is not loaded")) << "the race screen found its stage and car";
+    EXPECT_FALSE(log.Contains("no start point")) << "the car is placed on the stage";
 }
 
 }  // namespace

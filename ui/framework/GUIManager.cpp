@@ -548,12 +548,11 @@ void GUIManager::OnReconnect()
         return;
     }
     if (player->MaxCompletedMapId < GuideDataProvider::GetInstance().GetEndGuideByFuncTyps(kMapGuide)->Id) {
-        // Still inside the stage tutorial: straight back into its stage.
+        // Still inside the stage tutorial: straight back into its stage, loaded as a start
+        // from the stage selection loads it.
         if (game->gameData->Root) {
-            game->gameData->Root->EndRace();
-            game->gameData->Root->StartMapRace(MapDataProvider::GetInstance().GetDataById(player->CurCanPlayMapId()));
+            game->gameData->Root->OpenMapRace(MapDataProvider::GetInstance().GetDataById(player->CurCanPlayMapId()));
         }
-        PushPanel(UIName::RacePanel);
     } else {
         PushPanel(UIName::IUIMap);
     }

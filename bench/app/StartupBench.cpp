@@ -1,5 +1,5 @@
-// Start-up to logged in against the emulator's game logic over the real network stack, the
-// frame loop unpaced: the wall time and the frames it takes, the longest frame, and the
+// Start-up to logged in: the shipped start scene built through the program's composition,
+// against the emulator's game logic over the real network stack, the frame loop unpaced: the wall time and the frames it takes, the longest frame, and the
 // longest time from the server starting to write a message to the client reading its last
 // byte (a stall of the connection, such as small writes held back for an acknowledgement,
 // shows there), and the CPU time of the longest frame while the connection is up.
@@ -17,6 +17,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameApplication.h"
+#include "app/GameLauncher.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "main/GameComposition.h"
 #include "engine/Clock.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/http/HttpClient.h"
@@ -195,24 +199,27 @@ void BM_StartupToLoggedIn(benchmark::State& state)
         emulator::GameServerEmulator server(serverOptions);
         emulator::GameLogic logic(server, options);
         server.Start();
-        auto* host = engine::GameObject::Create("Host")->AddComponent<login_test::Host>();
         GameApplication::ServerHosts hosts;
         hosts.devHost = "127.0.0.1:" + std::to_string(server.Port());
-        auto game = std::make_unique<GameApplication>(nullptr, hosts);
-        game->pushPanel = [](const std::string&) {};
+        GameLauncher::SetServerHosts(hosts);
         state.ResumeTiming();
 
         const auto begin = std::chrono::steady_clock::now();
-        auto task = host->StartCoroutine(game->Start());
+        std::string error;
+        GameLauncher* launcher = GameComposition::LoadStartScene(error);
+        if (!launcher) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        GameApplication* game = launcher->game;
         int64_t stepped = 0;
         double longest = 0;
-        while (task.IsRunning()) {
+        while (launcher->Startup().IsRunning()) {
             const auto frameBegin = std::chrono::steady_clock::now();
             const double cpuBegin = ThreadCpuMs();
             const bool online = times.AnyWritten();
             engine::HttpClient::Instance().Poll(1);
             driver.Step(engine::TestDriver::kDefaultDelta, false);
-            game->Update();
             ++stepped;
             if (online) {
                 longestOnlineCpuMs = std::max(longestOnlineCpuMs, ThreadCpuMs() - cpuBegin);
@@ -232,7 +239,8 @@ void BM_StartupToLoggedIn(benchmark::State& state)
         if (!game->Started()) {
             state.SkipWithError("the start-up did not finish");
         }
-        game.reset();
+        engine::DestroyImmediate(launcher->GetGameObject()->GetTransform()->Root()->GetGameObject());
+        GameLauncher::SetServerHosts(std::nullopt);
         server.Stop();
         engine::SetWebSocketFactory({});
         if (times.Connections() != 1) {

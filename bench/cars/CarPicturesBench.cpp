@@ -8,13 +8,13 @@
 
 #include "app/AssetsManager.h"
 #include "app/GameApplication.h"
-#include "cars/RegisterCarsTypes.h"
 #include "cars/RenderModelController.h"
 #include "data/config/ConfigRows.h"
 #include "engine/GameObject.h"
 #include "engine/TestDriver.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/render/RenderTexture.h"
+#include "main/GameComposition.h"
 #include "tests/race/RaceTestSupport.h"
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 struct Pictures {
     Pictures()
     {
-        RegisterCarsTypes();
+        GameComposition::Register();
         game = std::make_unique<GameApplication>();
         car = std::make_shared<Cars>();
         car->Id = 1001;

@@ -61,12 +61,6 @@ constexpr std::array<PanelPath, 17> kPaths = {{
 
 std::span<const PanelPath> UIChallengeRaceWinController::Paths() { return kPaths; }
 
-std::function<void(GameApplication*, std::shared_ptr<UIStartData>)>& UIChallengeRaceWinController::StartOpener()
-{
-    static std::function<void(GameApplication*, std::shared_ptr<UIStartData>)> opener;
-    return opener;
-}
-
 void UIChallengeRaceWinController::Awake()
 {
     engine::GameObject* root = GetGameObject();
@@ -149,9 +143,7 @@ void UIChallengeRaceWinController::OnHide()
     RemoveCountdown();
     auto start = std::make_shared<UIStartData>();
     start->type = UIStartType::Pvp;
-    if (auto& opener = StartOpener()) {
-        opener(game, start);
-    } else if (game && game->guiManager) {
+    if (game && game->guiManager) {
         game->guiManager->PushPanel<UIStartController>("UIStart", start);
     }
 }

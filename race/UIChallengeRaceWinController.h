@@ -43,9 +43,6 @@ public:
     static constexpr int64_t HomeAwardCount = 10;
     static constexpr float ResultClipDelay = 1.0f;
 
-    // How the screen opens "UIStart" when it is hidden; unset, it pushes the start screen.
-    static std::function<void(GameApplication*, std::shared_ptr<UIStartData>)>& StartOpener();
-
     GameApplication* game = nullptr;
     std::shared_ptr<UIChallengeRaceWinData> showData;
     std::shared_ptr<RespEndChallenge> respEndChallenge;

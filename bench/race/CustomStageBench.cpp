@@ -32,7 +32,7 @@ public:
         gui->ClosePanel("IUIEditStageRacePanel");
         Root().EndRace();
     }
-    GameApplication* App() const { return game.get(); }
+    GameApplication* App() const { return game; }
 };
 
 // A start, two targets and scenery (cones and fences) on a grid, with a few parked cars.

@@ -373,7 +373,7 @@ TEST_F(GuideOverlayTest, TheStoredHandIsSelectedAgainAndAChoiceIsStoredTracedAnd
     EXPECT_EQ(std::count(guideKinds.begin(), guideKinds.end(), GuideType::HandChanged), 1);
     EXPECT_TRUE(o->btnLeftHand->pressedObj->ActiveSelf());
 
-    ui.StepSeconds(0.3f);
+    Settle(0.3);  // the toggle's click guard counts the machine's time
     ASSERT_TRUE(ui.Click("PanelContainer/Panel<IUIGuide>/Anchor/hand/btnRightHand")) << ui.LastError();
     EXPECT_TRUE(o->isRight);
     EXPECT_TRUE(PlayerPrefsManager::GetInstance().IsOperationRight());

@@ -37,6 +37,7 @@
 #include "race/UIChallengeRaceData.h"
 #include "race/StageAdverts.h"
 #include "race/UIChallengeRaceWinController.h"
+#include "race/UIStartController.h"
 #include "race/UIPointer.h"
 #include "race/UIZhuanPan.h"
 #include "tests/race/RaceGameFixture.h"
@@ -59,15 +60,20 @@ protected:
             adverts.push_back(placement);
             return Orvan::Promise<AdVideoPlayResult>::Resolve(advertResult);
         };
-        UIChallengeRaceWinController::StartOpener() = [this](GameApplication*, std::shared_ptr<UIStartData> data) {
-            starts.push_back(data ? data->type : UIStartType::unkown);
-        };
+        // The start screen the win screen opens as it goes, with the kind it was opened as.
+        opens = EventManager::GetInstance().AddChangeFunc([this](IEventType kind, const std::any& payload) {
+            const auto* name = std::any_cast<std::string>(&payload);
+            if (kind == IEventType::PanelOpen && name && *name == "UIStart") {
+                auto* start = dynamic_cast<UIStartController*>(gui->GetPanel("UIStart"));
+                starts.push_back(start ? start->curUIType : UIStartType::unkown);
+            }
+        });
         savedWait = ConstValueDataProvider::GetInstance().BaseConfig()->ChallengeWaitClosedWinPanelTime;
     }
     void TearDown() override
     {
         ConstValueDataProvider::GetInstance().BaseConfig()->ChallengeWaitClosedWinPanelTime = savedWait;
-        UIChallengeRaceWinController::StartOpener() = nullptr;
+        EventManager::GetInstance().RemoveChangeFunc(opens);
         StageAdverts::Instance().playAdVideo = nullptr;
         ClientTools::ShowTipsSink = nullptr;
     }
@@ -182,6 +188,7 @@ protected:
 
     std::vector<std::string> tips, adverts;
     std::vector<UIStartType> starts;
+    EventManager::Token opens{};
     AdVideoPlayResult advertResult = AdVideoPlayResult::Finished;
     int homes = 0;
     int32_t savedWait = 0;

@@ -1,5 +1,5 @@
-// The garage screens over the park and the car-box shop, as a player uses them against the
-// emulator; the park is a stand-in that records what the shop tells it.
+// The garage screens over the park hub and the car-box shop, as a player uses them against the
+// emulator, with the hub's own park view.
 
 #include "tests/cars/CarGameFixture.h"
 
@@ -20,7 +20,10 @@
 #include "data/config/ConfigRows.h"
 #include "data/config/TransData.h"
 #include "data/entities/GDCar.h"
+#include "app/GameDataManager.h"
 #include "data/entities/IMeParkingMapScene.h"
+#include "park/MeParkingMapScene.h"
+#include "park/UIMapEditScene.h"
 #include "engine/Transform.h"
 #include <fstream>
 #include <sstream>
@@ -36,30 +39,26 @@
 namespace cars_test {
 namespace {
 
-// The own park view as the car-box shop sees it: a fixed free place, and a record of the
-// cars it was told about and of the park scene being shown.
-struct StandInPark : IMeParkingMapScene {
-    std::shared_ptr<TransData> place = std::make_shared<TransData>();
-    std::vector<std::string> bought;
-    std::vector<bool> shown;
-    std::shared_ptr<TransData> GetAddNewCarPosAndRot() override { return place; }
-    void BuyCarSucc(const std::string& carId) override { bought.push_back(carId); }
-};
-
 class GarageScreenTest : public CarGameFixture {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(started);
-        park.place->pos = {1.0f, 0.0f, 2.0f};
-        park.place->rot = {0.0f, 90.0f, 0.0f};
-        IMeParkingMapScene::SetLocator([this]() -> IMeParkingMapScene* { return &park; });
-        IMeParkingMapScene::SetSceneShower([this](bool show) { park.shown.push_back(show); });
+        // The park hub, whose park view the car-box shop shows and parks a bought car in.
+        game->showUIMain();
+        ASSERT_TRUE(StepUntil([&] { return IsOpen("UIMain") && View() != nullptr; })) << "the park hub did not open";
     }
-    void TearDown() override
+
+    MeParkingMapScene* View() const
     {
-        IMeParkingMapScene::SetLocator(nullptr);
-        IMeParkingMapScene::SetSceneShower(nullptr);
+        UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get();
+        return scene ? scene->scriptUIMainScene.Get() : nullptr;
+    }
+    bool ParkShown() const
+    {
+        UIMapEditScene* scene = GameDataManager::GetInstance().scene.Get();
+        engine::Transform* parent = scene ? scene->GetTransform()->Parent() : nullptr;
+        return parent && parent->GetGameObject()->ActiveSelf();
     }
 
     std::string FirstCarId() const { return Player()->Id + "-1"; }
@@ -98,7 +97,6 @@ protected:
     }
     UICarShopController* OpenShop() { return gui->PushPanel<UICarShopController>("UICarShop", std::make_shared<UICarShopData>()); }
 
-    StandInPark park;
 };
 
 TEST_F(GarageScreenTest, OneCarShowsNoPagingAndPagingWrapsBothWaysWithTheSelectionFollowing)
@@ -314,9 +312,11 @@ TEST_F(GarageScreenTest, WithoutCarsOnlyTheFreeButtonWhosePurchaseParksTheCarOpe
     for (int32_t id : {1001, 1002}) {
         ASSERT_TRUE(Cache(CarDataProvider::GetInstance().GetDataById(id)->PrefabUrl()));
     }
+    const auto place = View()->GetAddNewCarPosAndRot();
+    ASSERT_TRUE(place) << "the park has a free place for a new car";
     auto* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(park.shown, std::vector<bool>{true});
+    EXPECT_TRUE(ParkShown());
     EXPECT_TRUE(Shown(shop->btnBuyFree));
     EXPECT_FALSE(Shown(shop->btnBuy));
     EXPECT_EQ(shop->labCost->text(), "500");
@@ -328,15 +328,25 @@ TEST_F(GarageScreenTest, WithoutCarsOnlyTheFreeButtonWhosePurchaseParksTheCarOpe
     shop->OnBuy(false);
     EXPECT_EQ(Tips("Txt_Tips_WaitServerMes"), 1);
     ASSERT_TRUE(StepUntil([&] { return !shop->isWaitMes; }));
-    ASSERT_EQ(park.bought.size(), 1u);
-    const std::string carId = park.bought.front();
+    ASSERT_EQ(CarCount(), 1u);
+    const std::string carId = game->gameData->Cars().front()->Id;
+    EXPECT_EQ(View()->carGuidObjs.count(carId), 1u) << "the park view placed the bought car";
     EXPECT_EQ(Count(IEventType::CarBuySucc), 1);
     ASSERT_NE(Car(carId), nullptr);
     EXPECT_EQ(Car(carId)->TemplateId, 1001);
     EXPECT_EQ(Player()->Gold, 0);
     const auto stored = logic->PlayerByAddress(Address())->park.cars.at(carId);
-    EXPECT_EQ(stored.position, (std::array<float, 3>{1.0f, 0.0f, 2.0f}));
-    EXPECT_EQ(stored.rotation, (std::array<float, 3>{0.0f, 90.0f, 0.0f}));
+    // Bought on the park's free place; the view settles the car there and stores where it stands.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(stored.position[i], place->pos[i], 0.1f) << i;
+        EXPECT_NEAR(stored.rotation[i], place->rot[i], 0.1f) << i;
+    }
+    engine::Transform* parked = View()->carGuidObjs.at(carId)->GetTransform();
+    ASSERT_TRUE(StepUntil([&] {
+        const auto now = logic->PlayerByAddress(Address())->park.cars.at(carId).position;
+        const auto at = parked->LocalPosition();
+        return now == std::array<float, 3>{at.x, at.y, at.z};
+    })) << "the server keeps the pose the park view settled the car on";
     ASSERT_TRUE(StepUntil([&] { return Player()->ParkingMap && Player()->ParkingMap->Cars && Player()->ParkingMap->Cars->Find(carId); }));
     // The mask holds taps while the box opens with the car on its stand; the dialog follows.
     EXPECT_TRUE(Shown(shop->maskPanel));
@@ -368,7 +378,7 @@ TEST_F(GarageScreenTest, WithoutCarsOnlyTheFreeButtonWhosePurchaseParksTheCarOpe
     EXPECT_TRUE(Shown(shop->btnBuy));
 
     gui->ClosePanel(shop);
-    EXPECT_EQ(park.shown, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(ParkShown()) << "the hub below keeps its park";
 }
 
 TEST_F(GarageScreenTest, AFullParkAsksToConfirmAndSendsNothing)
@@ -377,13 +387,14 @@ TEST_F(GarageScreenTest, AFullParkAsksToConfirmAndSendsNothing)
     SetGold(5000);
     auto* shop = OpenShop();
     ASSERT_TRUE(Shown(shop->btnBuy));
+    const size_t placed = View()->carGuidObjs.size();
     ASSERT_TRUE(ui.Click("PanelContainer/Panel<UICarShop>/Anchor/btns/btnBuy")) << ui.LastError();
     EXPECT_FALSE(shop->isWaitMes);
     ASSERT_NE(gui->GetPanel("UIConfirm"), nullptr);
     Frames(30);
     EXPECT_EQ(CarCount(), 3u);
     EXPECT_EQ(Player()->Gold, 5000);
-    EXPECT_TRUE(park.bought.empty());
+    EXPECT_EQ(View()->carGuidObjs.size(), placed) << "no car was added to the park view";
     ASSERT_TRUE(ui.Click("PanelContainer/Panel<UIConfirm>/Anchor/btn_confirm")) << ui.LastError();
     EXPECT_EQ(gui->GetPanel("UICarShop"), nullptr);
 }

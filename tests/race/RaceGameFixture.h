@@ -4,37 +4,25 @@
 
 #include <any>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/AssetsManager.h"
-#include "main/GameComposition.h"
 #include "app/EventManager.h"
 #include "app/GameApplication.h"
 #include "app/GameData.h"
 #include "data/entities/GDPlayer.h"
-#include "engine/Clock.h"
-#include "engine/TestDriver.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
-#include "engine/http/HttpClient.h"
-#include "engine/platform/Application.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "race/RaceModel.h"
-#include "race/RegisterRaceTypes.h"
 #include "tests/login/LoginSupport.h"
 #include "tests/race/RaceTestSupport.h"
+#include "tests/support/ShippedGameFixture.h"
 #include "tools/emulator/game/GameLogic.h"
 #include "ui/framework/GUIManager.h"
-#include "ui/framework/PanelComponentTypes.h"
 #include "ui/framework/UIName.h"
-#include "tests/support/ShippedGameFixture.h"
 
 namespace race_test {
 

@@ -1,43 +1,25 @@
 #pragma once
 
-#include "race/RegisterRaceTypes.h"
-#include "main/GameComposition.h"
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameApplication.h"
 #include "app/GameData.h"
-#include "engine/Clock.h"
 #include "engine/GameObject.h"
-#include "engine/TestDriver.h"
-#include "engine/assets/AssetSystem.h"
-#include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/http/HttpClient.h"
 #include "engine/platform/Application.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/testing/UiDriver.h"
-#include "tests/support/TempDataFolder.h"
-#include "tools/emulator/GameServerEmulator.h"
-#include "tools/emulator/game/GameLogic.h"
+#include "tests/support/ShippedGameFixture.h"
 #include "tools/emulator/game/VerificationService.h"
-#include "ui/framework/AwardManager.h"
-#include "ui/framework/GUIManager.h"
-#include "ui/framework/PanelComponentTypes.h"
 #include "ui/screens/UILoadingController.h"
 #include "ui/screens/UIRealNameController.h"
-#include "tests/support/ShippedGameFixture.h"
 
 namespace screens_test {
 

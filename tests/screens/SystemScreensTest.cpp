@@ -7,6 +7,7 @@
 #include "app/EventManager.h"
 #include "app/PlayerPrefsManager.h"
 #include "data/entities/GDPlayer.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -65,7 +66,7 @@ TEST(RealNameAgeTest, CountsWholeYearsFromTheBirthDateInTheNumber)
 TEST(LoadingScreenTest, WaitsAt99UntilTheFifthEndAndThenShowsTheEnterButton)
 {
     engine::TestDriver driver;
-    RegisterPanelComponentTypes();
+    GameComposition::Register();
     auto* loading = engine::Instantiate(*screens_test::LoadingViewTemplate())->GetComponent<UILoadingController>();
     engine::GameObject* root = loading->GetGameObject();
     driver.Step();

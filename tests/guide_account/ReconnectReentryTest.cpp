@@ -23,6 +23,10 @@ TEST_F(ReconnectReentryTest, ATutorialPlayerIsPutBackIntoTheTutorialStage)
     ASSERT_TRUE(IsOpen("IUIMain"));
     IPanel* before = gui->GetPanel("IUIMain");
     auto player = Player();
+    // A player still inside the stage tutorial: no tutorial finished (the main menu marks the
+    // stages' one done once it has shown).
+    ASSERT_TRUE(logic->EditPlayer(game->gameData->PlayerAddress, [](auto& p) { p.clientSaves["guide"] = ""; }));
+    ASSERT_TRUE(Until([&] { return !player->IsGuideEd(GuideFuncType::Map); }));
     const auto types = player->GetNewGuideFuncType();
     ASSERT_NE(std::find(types.begin(), types.end(), 1), types.end()) << "a new player is in the stage tutorial";
     ASSERT_LT(player->MaxCompletedMapId, GuideDataProvider::GetInstance().GetEndGuideByFuncTyps(1)->Id);

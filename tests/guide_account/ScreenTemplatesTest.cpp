@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "tests/support/BoundPaths.h"
 #include "tests/panels/PanelFixture.h"
 #include "ui/screens/IUIGuideController.h"
 #include "ui/screens/UIGMController.h"
@@ -17,23 +18,7 @@ class ScreenTemplatesTest : public PanelFixture {
 protected:
     void Check(IPanel* panel, std::span<const PanelPath> paths)
     {
-        ASSERT_TRUE(panel);
-        const auto& registry = engine::ComponentRegistry::Instance();
-        for (const PanelPath& p : paths) {
-            SCOPED_TRACE(std::string(panel->UIname()) + "/" + std::string(p.path));
-            engine::Transform* t = panel->gameObject()->GetTransform()->Find(p.path);
-            ASSERT_TRUE(t) << "missing";
-            if (p.component.empty()) {
-                continue;
-            }
-            const auto* type = registry.Find(p.component);
-            ASSERT_TRUE(type) << "unregistered component " << p.component;
-            bool found = false;
-            for (engine::Component* c : t->GetGameObject()->GetComponents<engine::Component>()) {
-                found = found || type->Matches(*c);
-            }
-            EXPECT_TRUE(found) << "no " << p.component;
-        }
+        ExpectBoundPaths(panel ? panel->gameObject() : nullptr, paths, panel ? panel->UIname() : std::string());
     }
 };
 

@@ -55,6 +55,7 @@
 #include "park/UIParkingMapController.h"
 #include "park/UIParkingMapTabs.h"
 #include "race/CarController.h"
+#include "tests/support/BoundPaths.h"
 #include "tests/race/RaceGameFixture.h"
 #include "tools/emulator/game/BuildingLogic.h"
 #include "ui/screens/UIConfirmController.h"
@@ -931,24 +932,9 @@ TEST_F(BuildingScreensTest, EveryBoundPathOfTheBuildingScreensIsInItsTemplate)
          [&] { gui->PushPanel<UIBuildRemoveController>("UIBuildRemove", building); }},
         {"UIParkingMap", UIParkingMapController::BoundPaths(), [&] { gui->PushPanel<UIParkingMapController>("UIParkingMap"); }},
     };
-    const auto& registry = engine::ComponentRegistry::Instance();
     for (const auto& s : screens) {
         s.open();
-        for (const PanelPath& p : s.paths) {
-            SCOPED_TRACE(std::string(s.name) + "/" + std::string(p.path));
-            GameObject* go = ChildOf(s.name, std::string(p.path));
-            ASSERT_TRUE(go) << "missing";
-            if (p.component.empty()) {
-                continue;
-            }
-            const auto* type = registry.Find(p.component);
-            ASSERT_TRUE(type) << "unregistered component " << p.component;
-            bool found = false;
-            for (engine::Component* c : go->GetComponents<engine::Component>()) {
-                found = found || type->Matches(*c);
-            }
-            EXPECT_TRUE(found) << "no " << p.component;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectBoundPaths(PanelRoot(s.name), s.paths, s.name));
         gui->ClosePanel(s.name);
         Frame();
     }

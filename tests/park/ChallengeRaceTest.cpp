@@ -40,6 +40,8 @@
 #include "race/UIChallengeRaceLoseController.h"
 #include "race/UIZhuanPanLose.h"
 #include "race/UIChallengeRaceWinController.h"
+#include "tests/park/ChallengeRounds.h"
+#include "tests/support/BoundPaths.h"
 #include "tests/race/RaceGameFixture.h"
 
 namespace {
@@ -119,17 +121,6 @@ protected:
     {
         return StepUntil([&] { return race->raceModel && race->raceModel->State == RaceState::Running; });
     }
-    std::vector<EMChallengeRecordStatus> Rounds(const GDChallenge& challenge) const
-    {
-        std::vector<EMChallengeRecordStatus> out;
-        if (challenge.Records) {
-            for (const auto& [index, address] : *challenge.Records) {
-                const auto round = RuleSupport::FindEntity<GDChallengeRecord>(address);
-                out.push_back(round ? round->Status : EMChallengeRecordStatus{});
-            }
-        }
-        return out;
-    }
     // The "dang" texts of the "Shift" reports the emulator got.
     std::vector<std::string> ShiftTraces() const
     {
@@ -158,22 +149,7 @@ TEST_F(ChallengeRaceTest, TheTemplatesCarryEveryBoundChild)
     ASSERT_TRUE(challenge);
     UIChallengeRaceController* race = Open(challenge);
     ASSERT_TRUE(race);
-    const auto& registry = engine::ComponentRegistry::Instance();
-    for (const PanelPath& p : UIChallengeRaceController::Paths()) {
-        SCOPED_TRACE(p.path);
-        engine::Transform* t = race->GetTransform()->Find(p.path);
-        ASSERT_TRUE(t) << "missing";
-        if (p.component.empty()) {
-            continue;
-        }
-        const auto* type = registry.Find(p.component);
-        ASSERT_TRUE(type) << "unregistered component " << p.component;
-        bool found = false;
-        for (engine::Component* c : t->GetGameObject()->GetComponents<engine::Component>()) {
-            found = found || type->Matches(*c);
-        }
-        EXPECT_TRUE(found) << "no " << p.component;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectBoundPaths(race->GetGameObject(), UIChallengeRaceController::Paths(), "UIChallengeRace"));
     for (UIZhuanPanLose* dial : {race->UIZhuanPanLoseLeft.Get(), race->UIZhuanPanLoseRight.Get()}) {
         ASSERT_TRUE(dial);
         EXPECT_TRUE(dial->dialItem && dial->dialPos && dial->leftImg && dial->rightImg);

@@ -40,6 +40,7 @@
 #include "race/UIStartController.h"
 #include "race/UIPointer.h"
 #include "race/UIZhuanPan.h"
+#include "tests/support/BoundPaths.h"
 #include "tests/race/RaceGameFixture.h"
 #include "ui/framework/AwardManager.h"
 #include "ui/screens/UIGetMoneyExController.h"
@@ -196,24 +197,8 @@ protected:
 
 TEST_F(ChallengeResultTest, TheTemplatesCarryEveryBoundChildAndTheClipsRaiseTheirEndEvents)
 {
-    const auto& registry = engine::ComponentRegistry::Instance();
-    auto check = [&](engine::GameObject* root, std::span<const PanelPath> paths, const char* what) {
-        ASSERT_TRUE(root) << what;
-        for (const PanelPath& p : paths) {
-            SCOPED_TRACE(std::string(what) + ": " + std::string(p.path));
-            engine::Transform* t = root->GetTransform()->Find(p.path);
-            ASSERT_TRUE(t) << "missing";
-            if (p.component.empty()) {
-                continue;
-            }
-            const auto* type = registry.Find(p.component);
-            ASSERT_TRUE(type) << "unregistered component " << p.component;
-            bool found = false;
-            for (engine::Component* c : t->GetGameObject()->GetComponents<engine::Component>()) {
-                found = found || type->Matches(*c);
-            }
-            EXPECT_TRUE(found) << "no " << p.component;
-        }
+    auto check = [](engine::GameObject* root, std::span<const PanelPath> paths, const char* what) {
+        ExpectBoundPaths(root, paths, what);
     };
     auto ended = EndWith(0, false);
     auto* win = Open(ended);

@@ -195,6 +195,8 @@ TEST_F(ChallengeScreensTest, TemplatesCarryEveryBoundChild)
 // screen goes.
 TEST_F(ChallengeScreensTest, StartScreenLocksStagesAheadAndKeepsOnlyTheLastPicture)
 {
+    // No tutorial finished (the main menu marks the stages' one done once it has shown).
+    Prepare(Player()->Gold, "");
     auto* screen = OpenStart(UIStartType::Map);
     ASSERT_TRUE(screen);
     ASSERT_EQ(Player()->CurCanPlayMapId(), 1);

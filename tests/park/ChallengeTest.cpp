@@ -13,6 +13,7 @@
 #include "data/entities/GDUserInfo.h"
 #include "data/entities/RuleSupport.h"
 #include "net/OrvanManager.h"
+#include "tests/park/ChallengeRounds.h"
 #include "tests/race/RaceGameFixture.h"
 
 namespace {
@@ -74,17 +75,6 @@ protected:
         auto challenge = RuleSupport::FindEntity<GDChallenge>(found.ChallengeAddress);
         EXPECT_TRUE(challenge);
         return challenge;
-    }
-    std::vector<EMChallengeRecordStatus> Rounds(const GDChallenge& challenge) const
-    {
-        std::vector<EMChallengeRecordStatus> out;
-        if (challenge.Records) {
-            for (const auto& [index, address] : *challenge.Records) {
-                const auto round = RuleSupport::FindEntity<GDChallengeRecord>(address);
-                out.push_back(round ? round->Status : EMChallengeRecordStatus{});
-            }
-        }
-        return out;
     }
     // Whether the first draw of a seed is lost with this loss share, as the emulator draws.
     static bool LostWith(uint32_t seed, float share)

@@ -48,6 +48,7 @@
 #include "race/RaceCarModel.h"
 #include "race/RaceModel.h"
 #include "race/StageController.h"
+#include "tests/support/BoundPaths.h"
 #include "tests/race/RaceGameFixture.h"
 #include "ui/screens/UIGuideController.h"
 #include "ui/screens/UITipsController.h"
@@ -198,24 +199,8 @@ TEST_F(ParkEditorTest, EveryBoundPathOfTheEditorScreensIsInTheirTemplates)
 {
     SetUpPark(true);
     ASSERT_TRUE(OpenHub());
-    const auto& registry = engine::ComponentRegistry::Instance();
-    auto check = [&](IPanel* panel, std::span<const PanelPath> paths) {
-        ASSERT_TRUE(panel);
-        for (const PanelPath& p : paths) {
-            SCOPED_TRACE(panel->UIname() + "/" + std::string(p.path));
-            engine::Transform* t = panel->gameObject()->GetTransform()->Find(p.path);
-            ASSERT_TRUE(t) << "missing";
-            if (p.component.empty()) {
-                continue;
-            }
-            const auto* type = registry.Find(p.component);
-            ASSERT_TRUE(type) << "unregistered component " << p.component;
-            bool found = false;
-            for (engine::Component* c : t->GetGameObject()->GetComponents<engine::Component>()) {
-                found = found || type->Matches(*c);
-            }
-            EXPECT_TRUE(found) << "no " << p.component;
-        }
+    auto check = [](IPanel* panel, std::span<const PanelPath> paths) {
+        ExpectBoundPaths(panel ? panel->gameObject() : nullptr, paths, panel ? panel->UIname() : std::string());
     };
     check(OpenEditor(nullptr), UIBianJiController::Paths());
     gui->ClosePanel("UIBianJi");

@@ -44,6 +44,7 @@
 #include "race/StageController.h"
 #include "race/RaceResultData.h"
 #include "cars/UICarMenuController.h"
+#include "tests/support/BoundPaths.h"
 #include "tests/race/RaceGameFixture.h"
 #include "ui/screens/UITipsController.h"
 
@@ -458,22 +459,7 @@ namespace {
 TEST_F(ParkHubTest, EveryBoundPathOfTheHubIsInItsTemplate)
 {
     ASSERT_TRUE(OpenHub());
-    const auto& registry = engine::ComponentRegistry::Instance();
-    for (const PanelPath& p : UIMainController::BoundPaths()) {
-        SCOPED_TRACE(std::string(p.path));
-        engine::GameObject* go = HubChild(std::string(p.path));
-        ASSERT_TRUE(go) << "missing";
-        if (p.component.empty()) {
-            continue;
-        }
-        const auto* type = registry.Find(p.component);
-        ASSERT_TRUE(type) << "unregistered component " << p.component;
-        bool found = false;
-        for (engine::Component* c : go->GetComponents<engine::Component>()) {
-            found = found || type->Matches(*c);
-        }
-        EXPECT_TRUE(found) << "no " << p.component;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectBoundPaths(Hub(), UIMainController::BoundPaths(), "UIMain"));
     // The park scene's template wires its views, light parent, placeholder and rig.
     UIMapEditScene* scene = Scene();
     EXPECT_TRUE(scene->scriptUIMainScene && scene->scriptUIBianJiScene && scene->lightParent && scene->CameraPH &&

@@ -13,6 +13,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "race/RegisterCustomStageTypes.h"
 #include "race/IUIEditStageRacePanelController.h"
+#include "tests/support/BoundPaths.h"
 #include "tests/race/RaceGameFixture.h"
 #include "ui/screens/PanelPath.h"
 
@@ -85,23 +86,7 @@ protected:
     // Checks that every path a controller lists is below root with its component.
     static void ExpectPaths(engine::GameObject* root, std::span<const PanelPath> paths)
     {
-        ASSERT_TRUE(root);
-        const auto& registry = engine::ComponentRegistry::Instance();
-        for (const PanelPath& p : paths) {
-            SCOPED_TRACE(std::string(root->Name()) + "/" + std::string(p.path));
-            engine::Transform* t = p.path.empty() ? root->GetTransform() : root->GetTransform()->Find(p.path);
-            ASSERT_TRUE(t) << "missing";
-            if (p.component.empty()) {
-                continue;
-            }
-            const auto* type = registry.Find(p.component);
-            ASSERT_TRUE(type);
-            bool found = false;
-            for (engine::Component* c : t->GetGameObject()->GetComponents<engine::Component>()) {
-                found = found || type->Matches(*c);
-            }
-            EXPECT_TRUE(found) << "no " << p.component;
-        }
+        ExpectBoundPaths(root, paths, root ? root->Name() : std::string());
     }
 
     std::vector<std::string> tips;

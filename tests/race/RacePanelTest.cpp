@@ -50,6 +50,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "tests/support/BoundPaths.h"
 #include "tests/race/RaceGameFixture.h"
 
 namespace {
@@ -147,22 +148,7 @@ protected:
 TEST_F(RacePanelTest, EveryBoundPathIsThereWithItsComponent)
 {
     ASSERT_TRUE(Open(3));
-    const auto& registry = engine::ComponentRegistry::Instance();
-    for (const PanelPath& p : RacePanelController::Paths()) {
-        SCOPED_TRACE(std::string(p.path));
-        engine::Transform* t = panel->GetTransform()->Find(p.path);
-        ASSERT_TRUE(t) << "missing";
-        if (p.component.empty()) {
-            continue;
-        }
-        const auto* type = registry.Find(p.component);
-        ASSERT_TRUE(type);
-        bool found = false;
-        for (engine::Component* c : t->GetGameObject()->GetComponents<engine::Component>()) {
-            found = found || type->Matches(*c);
-        }
-        EXPECT_TRUE(found) << "no " << p.component;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectBoundPaths(panel->GetGameObject(), RacePanelController::Paths()));
     // The controls' own template references.
     for (UIOperation* op : {panel->scriptUIRaceOperation->scriptLeft.Get(), panel->scriptUIRaceOperation->scriptRight.Get()}) {
         ASSERT_TRUE(op);

@@ -28,6 +28,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/testing/UiDriver.h"
 #include "main/GameComposition.h"
+#include "net/OrvanManager.h"
+#include "net/Transport.h"
 #include "tests/support/SourceTree.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/emulator/GameServerEmulator.h"
@@ -120,6 +122,15 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(StepUntil([this] { return !UILoadingController::instance && IsOpen(UIName::IUIMain); }, 30.0))
             << "the loading screen did not lead to the main menu";
+        // What the menu sent as it opened (a tutorial mark, say) is answered before a test
+        // edits the player on the server, so no late answer undoes the edit.
+        ASSERT_TRUE(StepUntil([this] { return RequestsInFlight() == 0; }, 30.0)) << "the main menu's requests were not answered";
+    }
+    // Requests sent on the session and not answered yet.
+    size_t RequestsInFlight() const
+    {
+        const Orvan::Transport* transport = game && game->orvanManager ? game->orvanManager->CurrentTransport() : nullptr;
+        return transport ? transport->PendingCount() : 0;
     }
     // Destroys the start scene and everything its launcher built.
     void CloseGame()

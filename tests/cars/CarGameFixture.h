@@ -41,7 +41,6 @@ class CarGameFixture : public ShippedGameFixture {
 protected:
     CarGameFixture() : ShippedGameFixture(Options{.testMode = true})
     {
-        host = engine::GameObject::Create("Host")->AddComponent<Host>();
         StartAtMainMenu();
         started = !HasFatalFailure();
         tipsSink = ClientTools::ShowTipsSink;
@@ -61,8 +60,6 @@ protected:
         EventManager::GetInstance().RemoveChangeFunc(events);
         ClientTools::ShowTipsSink = nullptr;
     }
-
-    struct Host : engine::Component {};
 
     // Game time: frames of 1/60 s.
     void Frames(int n)
@@ -87,7 +84,6 @@ protected:
     std::shared_ptr<GDPlayer> Player() const { return game->gameData->Player(); }
     const std::string& Address() const { return game->gameData->PlayerAddress; }
 
-    Host* host = nullptr;
     bool started = false;
     std::vector<std::string> tips;
     std::function<void(const std::string&)> tipsSink;

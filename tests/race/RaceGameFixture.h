@@ -34,7 +34,6 @@ protected:
 
     RaceGameFixture()
     {
-        host = engine::GameObject::Create("Host")->AddComponent<login_test::Host>();
         events = EventManager::GetInstance().AddChangeFunc([this](IEventType kind, const std::any& payload) {
             eventKinds.push_back(kind);
         });
@@ -53,20 +52,9 @@ protected:
     {
         return ShippedGameFixture::StepUntil(done, seconds, kFrame);
     }
-    bool RunUntil(const std::function<bool()>& done, engine::Task task)
-    {
-        host->StartCoroutine(std::move(task));
-        return StepUntil(done, 30.0);
-    }
     void Frame() { ShippedGameFixture::Frame(kFrame); }
     // Lets the emulator answer what is in flight.
-    void Settle(double seconds = 0.3)
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            Frame();
-        }
-    }
+    void Settle(double seconds = 0.3) { ShippedGameFixture::Settle(seconds, kFrame); }
 
     std::shared_ptr<GDPlayer> Player() const { return game->gameData->Player(); }
     RootModel& Root() const { return *game->gameData->Root; }
@@ -101,7 +89,6 @@ protected:
         return load->Result() ? engine::Instantiate(*load->Result()) : nullptr;
     }
 
-    login_test::Host* host = nullptr;
     std::vector<IEventType> eventKinds;
     EventManager::Token events{};
 };

@@ -52,8 +52,6 @@ inline std::shared_ptr<engine::Template> LoadingViewTemplate()
     throw std::runtime_error("the start scene has no Canvas/Loading");
 }
 
-struct Host : engine::Component {};
-
 // The whole game as carspot runs it: the content pack's start scene (the loading view, the
 // panel container, the launcher with the root and its panel manager), the emulator and the
 // fake verification service in-process.
@@ -64,7 +62,6 @@ protected:
         verification.Start();
         UIRealNameController::VerificationUrl() = verification.BaseUrl();
         engine::HttpClient::Instance().SetCaFile(verification.CaFile());
-        host = engine::GameObject::Create("Host")->AddComponent<Host>();
     }
     ~ScreensFixture() override
     {
@@ -98,7 +95,6 @@ protected:
     std::string PlayerAddress() const { return game->gameData->PlayerAddress; }
 
     emulator::VerificationService verification;
-    Host* host = nullptr;
     UILoadingController* loading = nullptr;
 };
 

@@ -167,11 +167,11 @@ protected:
         return true;
     }
     // Lets the server's answers to what was just sent arrive.
-    void Settle(double seconds = 0.3)
+    void Settle(double seconds = 0.3, float delta = engine::TestDriver::kDefaultDelta)
     {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < until) {
-            Frame();
+            Frame(delta);
         }
     }
 
